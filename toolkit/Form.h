@@ -1,0 +1,155 @@
+// A screen: its design properties, its controls, its drawing list and its visibility.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Controls.h"
+
+namespace tk {
+
+class App;
+
+// One drawing operation, in twips on the screen's client area.
+struct DrawOp {
+    enum Type : uint8_t { Line, Box, FilledBox, Point, Circle, Text, Erase } type;
+    Color color;
+    float x1, y1, x2, y2;  // Circle: centre x1,y1, radius x2; Text: x1,y1 and index in texts
+    uint32_t text = 0;
+};
+
+struct DrawText {
+    std::string text;
+    Font font;
+};
+
+// What the window system shows of a screen; the Qt view implements it. The model tells it
+// about every change so that the window follows at once.
+class FormView {
+public:
+    virtual ~FormView() = default;
+    virtual void controlChanged(Control& c) = 0;
+    virtual void formChanged() = 0;    // caption, colours, size, position, visibility
+    virtual void drawingChanged() = 0; // new operations, or a clear
+};
+
+struct FormProps {
+    std::string caption;
+    double width = 0, height = 0;   // design client area, twips
+    Color backColor{192, 192, 192};
+    Color foreColor{0, 0, 0};
+    Font font;
+    bool fullScreen = false;        // a maximised screen; otherwise a picture window
+    double left = 0, top = 0;       // a picture window's design position
+    const char* picture = nullptr;  // background picture
+    bool keepDrawing = false;       // the drawing survives hiding the screen
+};
+
+class Form {
+public:
+    Form(App& app, std::string name);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    App& app() const { return *app_; }
+    const std::string& name() const { return name_; }
+    void design(const FormProps& p);
+
+    // --- window ---
+    void show();   // modeless; brings it to the front
+    void hide();   // keeps its state; clears the drawing unless keepDrawing
+    bool visible() const { return visible_; }
+    void move(double left, double top);
+    void move(double left, double top, double width, double height);
+    double left() const { return left_; }
+    double top() const { return top_; }
+    double width() const { return width_; }
+    double height() const { return height_; }
+    bool fullScreen() const { return fullScreen_; }
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& c);
+    Color backColor() const { return back_; }
+    void setBackColor(Color c);  // also erases the drawing
+    const std::string& picture() const { return picture_; }
+    bool keepDrawing() const { return keepDrawing_; }
+    void setKeepDrawing(bool k) { keepDrawing_ = k; }
+
+    // What the close box of the window system does on a full-screen screen: the screen's
+    // own way back. A picture window's close box discards it instead.
+    std::function<void()> onCloseBox;
+    void userClose();
+
+    // --- drawing ---
+    Color foreColor() const { return fore_; }
+    void setForeColor(Color c) { fore_ = c; }
+    const Font& font() const { return font_; }
+    void setFont(const Font& f) { font_ = f; }
+    double currentX() const { return curX_; }
+    double currentY() const { return curY_; }
+    void setCurrentX(double x) { curX_ = x; }
+    void setCurrentY(double y) { curY_ = y; }
+
+    void cls();
+    void line(double x1, double y1, double x2, double y2, Color c);
+    void lineTo(double x2, double y2, Color c);  // from the current position
+    void box(double x1, double y1, double x2, double y2, Color c);
+    void filledBox(double x1, double y1, double x2, double y2, Color c);
+    void pset(double x, double y, Color c);
+    void circle(double x, double y, double r, Color c);
+    void print(const std::string& text);  // at the current position, then to the next line
+
+    // User coordinates: the values of the left, top, right and bottom edges of the drawing
+    // area; scaleTwips() goes back to twips.
+    void scale(double left, double top, double right, double bottom);
+    void scaleTwips();
+    double toTwipsX(double x) const;
+    double toTwipsY(double y) const;
+
+    const std::vector<DrawOp>& drawing() const { return ops_; }
+    const std::vector<DrawText>& texts() const { return texts_; }
+    uint64_t drawingGeneration() const { return generation_; }  // grows at every clear
+
+    // Erases the drawing within a rectangle of the screen (twips).
+    void eraseRect(double x, double y, double w, double h);
+
+    // --- controls ---
+    const std::vector<Control*>& controls() const { return controls_; }
+    Control* find(const std::string& name) const;
+
+    // --- for the hosts ---
+    void setView(std::unique_ptr<FormView> v);
+    FormView* view() const { return view_.get(); }
+    void notifyControl(Control& c);
+    void registerControl(Control* c) { controls_.push_back(c); }
+    void unregisterControl(Control* c);
+
+private:
+    void addOp(DrawOp op);
+    void clearDrawing();
+    void notifyForm();
+
+    App* app_;
+    std::string name_;
+    std::string caption_;
+    bool visible_ = false;
+    bool fullScreen_ = false;
+    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    Color back_{192, 192, 192};
+    Color fore_{0, 0, 0};
+    Font font_;
+    std::string picture_;
+    bool keepDrawing_ = false;
+    double curX_ = 0, curY_ = 0;
+    bool userScale_ = false;
+    double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 1, scaleHeight_ = 1;
+    std::vector<DrawOp> ops_;
+    std::vector<DrawText> texts_;
+    uint64_t generation_ = 0;
+    std::vector<Control*> controls_;
+    std::unique_ptr<FormView> view_;
+};
+
+}  // namespace tk

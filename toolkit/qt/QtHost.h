@@ -1,0 +1,43 @@
+// The Qt view: shows each visible screen as a top-level window of real widgets, paints the
+// drawing list, forwards user input to the model and implements the host services.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QImage>
+
+#include "Toolkit.h"
+
+namespace tk::qt {
+
+struct ProgramInfo {
+    const char* name;         // the executable's name, also the prefix of its pictures
+    int displayWidth = 800;   // the display the program was laid out for, in pixels
+    int displayHeight = 600;
+};
+
+// Runs a program: creates the application, shows the start screen and runs the events.
+// VUDERAZ_ZOOM fixes the zoom factor (tests, screenshots); VUDERAZ_BENCH_EXIT=1 ends the
+// program right after its first frame, printing the resident memory then.
+int run(int argc, char** argv, const ProgramInfo& info, const std::function<Form&(App&)>& startForm);
+
+template <class StartForm>
+int run(int argc, char** argv, const ProgramInfo& info) {
+    return run(argc, argv, info, [](App& a) -> Form& { return a.form<StartForm>(); });
+}
+
+// The render check: builds the real window of a screen (offscreen platform) at zoom 1,
+// renders it to an image and lists every problem (a picture that cannot be loaded).
+// A QApplication must exist. The screen's pictures are looked up under the program's
+// resource prefix ":/<programName>/".
+struct RenderResult {
+    QImage image;
+    std::vector<std::string> problems;
+};
+RenderResult renderForm(Form& form);
+
+// A QApplication for tests on the offscreen platform (created once per process).
+void ensureTestApplication();
+
+}  // namespace tk::qt
