@@ -184,9 +184,15 @@ public:
     void setPicture(const std::string& name);
     void setVisible(bool v) override;
     void setDescription(const std::string& d) { description_ = d; changed(); }
+    // Without stretch (the default) an image takes the natural size of its picture, as a
+    // picture copied from a picture store keeps its own size; with stretch the picture
+    // fills the control's rectangle.
+    bool stretch() const { return stretch_; }
+    void setStretch(bool s) { stretch_ = s; changed(); }
 private:
     friend class Control;
     std::string picture_;
+    bool stretch_ = false;
 };
 
 // A document container: shows the presentation picture of its document.
@@ -250,7 +256,7 @@ private:
 class Frame : public Control {
 public:
     Frame(Form* f, std::string name, Frame* container = nullptr)
-        : Control(f, std::move(name), Kind::Frame, container) { backOpaque_ = true; border_ = true; }
+        : Control(f, std::move(name), Kind::Frame, container) { border_ = true; }
 };
 
 class HScrollBar : public Control {

@@ -26,6 +26,7 @@ void Form::design(const FormProps& p) {
     left_ = p.left;
     top_ = p.top;
     picture_ = p.picture ? p.picture : "";
+    icon_ = p.icon ? p.icon : "";
     keepDrawing_ = p.keepDrawing;
     notifyForm();
 }

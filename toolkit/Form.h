@@ -45,6 +45,7 @@ struct FormProps {
     double left = 0, top = 0;       // a picture window's design position
     const char* picture = nullptr;  // background picture
     bool keepDrawing = false;       // the drawing survives hiding the screen
+    const char* icon = nullptr;     // the small picture of the window's title bar
 };
 
 class Form {
@@ -74,6 +75,7 @@ public:
     Color backColor() const { return back_; }
     void setBackColor(Color c);  // also erases the drawing
     const std::string& picture() const { return picture_; }
+    const std::string& icon() const { return icon_; }
     bool keepDrawing() const { return keepDrawing_; }
     void setKeepDrawing(bool k) { keepDrawing_ = k; }
 
@@ -141,6 +143,7 @@ private:
     Color fore_{0, 0, 0};
     Font font_;
     std::string picture_;
+    std::string icon_;
     bool keepDrawing_ = false;
     double curX_ = 0, curY_ = 0;
     bool userScale_ = false;

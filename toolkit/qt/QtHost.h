@@ -9,6 +9,8 @@
 
 #include "Toolkit.h"
 
+class QWidget;
+
 namespace tk::qt {
 
 struct ProgramInfo {
@@ -39,5 +41,37 @@ RenderResult renderForm(Form& form);
 
 // A QApplication for tests on the offscreen platform (created once per process).
 void ensureTestApplication();
+
+// The host of the window system. Each screen it creates gets a view whose window is built
+// when the screen is first shown (or rendered); every size, font and drawing is scaled by
+// the zoom factor.
+class QtHost : public Host {
+public:
+    explicit QtHost(double zoom = 1.0);
+    double zoom() const { return zoom_; }
+
+    double monotonicSeconds() override;
+    double secondsSinceMidnight() override;
+    void pause(double seconds, bool handEventsOn) override;
+    void beep() override;
+    bool startProcess(const std::string& program, const std::vector<std::string>& args,
+                      const std::string& workingDir) override;
+    std::string programFolder() override;
+    double screenWidthTwips() override;
+    double screenHeightTwips() override;
+    void formCreated(Form& f) override;
+    void formDiscarded(Form& f) override;
+    [[noreturn]] void programEnded() override;
+
+private:
+    double zoom_;
+};
+
+// The zoom factor of a program: VUDERAZ_ZOOM if set, otherwise the largest factor at which
+// the display the program was laid out for fits the available area of the primary screen.
+double programZoom(const ProgramInfo& info);
+
+// The top-level window of a screen, or nullptr while it has never been built.
+QWidget* windowOf(const Form& form);
 
 }  // namespace tk::qt

@@ -110,6 +110,7 @@ std::vector<std::string> missingPictures(const App& app, const std::string& asse
     };
     for (Form* f : app.forms()) {
         if (!f->picture().empty() && !exists(f->picture())) missing.push_back(f->name() + " background " + f->picture());
+        if (!f->icon().empty() && !exists(f->icon())) missing.push_back(f->name() + " icon " + f->icon());
         for (Control* c : f->controls()) {
             if (auto* img = dynamic_cast<Image*>(c); img && !img->picture().empty() && !exists(img->picture()))
                 missing.push_back(f->name() + "." + c->name() + " " + img->picture());

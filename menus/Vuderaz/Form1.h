@@ -1,0 +1,40 @@
+// The main menu's start screen: the four areas of the suite, "Fine", and the two small
+// windows (contents and instructions).
+#pragma once
+
+#include "Toolkit.h"
+
+namespace vuderaz {
+
+class Form1 : public tk::Form {
+public:
+    explicit Form1(tk::App& app);
+
+    tk::Image Image1{this, "Image1"};
+    tk::Image Image2{this, "Image2"};
+    tk::Label Label2{this, "Label2"};
+    tk::Label Label1{this, "Label1"};
+    tk::Shape Shape1{this, "Shape1"};
+    tk::Label Label3{this, "Label3"};
+    tk::CommandButton Command1{this, "Command1"};
+    tk::CommandButton Command2{this, "Command2"};
+    tk::CommandButton Command4{this, "Command4"};
+    tk::CommandButton Command6{this, "Command6"};
+    tk::CommandButton Command3{this, "Command3"};
+    tk::CommandButton Command5{this, "Command5"};
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command4_Click();
+    void Command6_Click();
+    void Command3_Click();
+    void Command5_Click();
+    void Label3_Click();
+
+private:
+    // Starts an area menu that takes over: the main menu ends once the start succeeded,
+    // and stays open when it failed.
+    void handOver(const char* commandLine);
+};
+
+}  // namespace vuderaz

@@ -1,0 +1,1220 @@
+// The Qt view of the toolkit: one top-level window per shown screen, real widgets for the
+// controls, the drawing layer, and the host services of the window system.
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <thread>
+#include <unordered_map>
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QIcon>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QResizeEvent>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QSvgRenderer>
+#include <QTextDocument>
+#include <QTime>
+#include <QTimer>
+
+#include "QtHost.h"
+
+namespace tk::qt {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+QColor qc(Color c) { return QColor(c.r, c.g, c.b); }
+
+// Set once by run(): print the resident memory after the first frame and end.
+bool gBenchExitPending = false;
+
+// --- fonts (Liberation families, pixel size = points * 4/3 * zoom) ---
+
+QFont mapFont(const Font& f, double zoom) {
+    QString family = QStringLiteral("Liberation Sans");
+    if (f.name == "Times New Roman" || f.name == "Symbol") family = QStringLiteral("Liberation Serif");
+    QFont q(family);
+    q.setPixelSize(std::max(1, int(std::lround(f.size * 4.0 / 3.0 * zoom))));
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    q.setUnderline(f.underline);
+    return q;
+}
+
+QString shownText(const Font& f, const std::string& text) {
+    return qs(f.name == "Symbol" ? symbolToGreek(text) : text);
+}
+
+// --- pictures: ":/<program>/<name>.svg|.html|.png", loaded once per process ---
+
+struct Picture {
+    enum Type { Svg, Html, Png } type = Png;
+    std::unique_ptr<QSvgRenderer> svg;
+    QString html;
+    QSize declared;  // an html picture's own size, from <meta name="picture-size" content="WxH">
+    QImage png;
+
+    // The size at zoom 1 (an html picture without a size of its own is laid out to the given width).
+    QSize naturalSize(int htmlWidth, const QFont& font) const {
+        switch (type) {
+        case Svg: return svg->defaultSize();
+        case Png: return png.size();
+        case Html: {
+            if (declared.isValid()) return declared;
+            QTextDocument doc;
+            doc.setDocumentMargin(0);
+            doc.setDefaultFont(font);
+            doc.setHtml(html);
+            doc.setTextWidth(htmlWidth);
+            return doc.size().toSize();
+        }
+        }
+        return {};
+    }
+
+    // Draws the picture into r; an html picture is laid out at zoom 1 (with font as its
+    // default font) to the width of r, then scaled.
+    void paint(QPainter& p, const QRect& r, const QFont& font, double zoom) const {
+        if (r.isEmpty()) return;
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        switch (type) {
+        case Svg: svg->render(&p, QRectF(r)); break;
+        case Png: p.drawImage(r, png); break;
+        case Html: {
+            QTextDocument doc;
+            doc.setDocumentMargin(0);
+            doc.setDefaultFont(font);
+            doc.setHtml(html);
+            doc.setTextWidth(r.width() / zoom);
+            p.translate(r.topLeft());
+            p.scale(zoom, zoom);
+            QRectF clip(0, 0, r.width() / zoom, r.height() / zoom);
+            p.setClipRect(clip);
+            doc.drawContents(&p, clip);
+            break;
+        }
+        }
+        p.restore();
+    }
+};
+
+using PicturePtr = std::shared_ptr<const Picture>;
+
+// nullptr when no file of that name can be loaded.
+PicturePtr loadPicture(const std::string& program, const std::string& name) {
+    // Kept for the whole process (and never destroyed: renderers outlive no application).
+    static auto* cache = new std::map<std::string, PicturePtr>;
+    std::string key = program + "/" + name;
+    if (auto it = cache->find(key); it != cache->end()) return it->second;
+    QString base = QStringLiteral(":/") + qs(program) + QStringLiteral("/") + qs(name);
+    auto pic = std::make_shared<Picture>();
+    bool ok = false;
+    if (QFile::exists(base + ".svg")) {
+        pic->type = Picture::Svg;
+        pic->svg = std::make_unique<QSvgRenderer>(base + ".svg");
+        ok = pic->svg->isValid();
+    } else if (QFile f(base + ".html"); f.open(QIODevice::ReadOnly)) {
+        pic->type = Picture::Html;
+        pic->html = QString::fromUtf8(f.readAll());
+        static const QRegularExpression size(
+            QStringLiteral("<meta\\s+name=\"picture-size\"\\s+content=\"(\\d+)x(\\d+)\""));
+        if (auto m = size.match(pic->html); m.hasMatch()) pic->declared = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+        ok = true;
+    } else if (QFile::exists(base + ".png")) {
+        pic->type = Picture::Png;
+        ok = pic->png.load(base + ".png");
+    }
+    PicturePtr result = ok ? PicturePtr(std::move(pic)) : nullptr;
+    cache->emplace(key, result);
+    return result;
+}
+
+// --- palettes: the colours of the active and inactive groups; disabled keeps the style's ---
+
+void setRole(QPalette& pal, QPalette::ColorRole role, Color c) {
+    pal.setColor(QPalette::Active, role, qc(c));
+    pal.setColor(QPalette::Inactive, role, qc(c));
+}
+
+class ViewImpl;
+
+// Lets widgets reach their view while it exists; the view clears it when it goes.
+struct Token {
+    ViewImpl* view = nullptr;
+};
+using TokenPtr = std::shared_ptr<Token>;
+
+// Stacking layers of a screen, back to front.
+enum Layer { Pictures = 0, Drawing = 1, Labels = 2, Inputs = 3, NoWidget = -1 };
+
+Layer layerOf(Kind k) {
+    switch (k) {
+    case Kind::Image:
+    case Kind::Document:
+    case Kind::Shape:
+    case Kind::Line: return Pictures;
+    case Kind::Label: return Labels;
+    case Kind::Timer: return NoWidget;
+    default: return Inputs;
+    }
+}
+
+class ViewImpl final : public FormView {
+public:
+    ViewImpl(Form& f, double zoom) : form(f), zoom(zoom), token(std::make_shared<Token>()) { token->view = this; }
+    ~ViewImpl() override;
+
+    void controlChanged(Control& c) override;
+    void formChanged() override;
+    void drawingChanged() override;
+
+    QWidget* ensureWindow();
+    QWidget* window() const { return win_; }
+    int px(double twips) const { return int(std::lround(twips * zoom / 15.0)); }
+    QPushButton* defaultButton() const;
+
+    // The user's actions, forwarded to the model.
+    void userClick(Control& c);
+    void userType(Control& c, const QString& text);
+    void userChoose(Control& c, int index);
+    void userScroll(Control& c, int value);
+    void userClose();
+
+    std::vector<std::string> pictureProblems() const;
+
+    Form& form;
+    const double zoom;
+    TokenPtr token;
+
+private:
+    struct Snapshot {
+        std::string caption, picture;
+        Color back;
+        double left = 0, top = 0, width = 0, height = 0;
+        bool visible = false;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot() const {
+        return {form.caption(), form.picture(), form.backColor(), form.left(), form.top(), form.width(), form.height(), form.visible()};
+    }
+
+    QWidget* ensureWidget(Control& c);
+    QWidget* createWidget(Control& c, QWidget* parent);
+    void syncControl(Control& c);
+    void syncChecks();
+    void syncForm();
+    void restack();
+    void restackChildren(const Frame* container);
+    // Runs a model call for a user's action; false when the view is gone afterwards.
+    template <class F>
+    bool forward(F&& f) {
+        std::weak_ptr<Token> alive = token;
+        f();
+        auto t = alive.lock();
+        return t && t->view;
+    }
+
+    QPointer<QWidget> win_;
+    class FormWindow* window_ = nullptr;
+    class DrawingLayer* layer_ = nullptr;
+    std::unordered_map<const Control*, QPointer<QWidget>> widgets_;
+    std::unique_ptr<QObject> ctx_ = std::make_unique<QObject>();  // owns every connection
+    bool syncing_ = false;
+    Snapshot last_;
+};
+
+struct SyncGuard {
+    bool& flag;
+    bool saved;
+    explicit SyncGuard(bool& f) : flag(f), saved(f) { flag = true; }
+    ~SyncGuard() { flag = saved; }
+};
+
+// --- the drawing layer ---
+
+int roundPx(double v) { return int(std::floor(v + 0.5)); }
+
+// Rounds to the nearest pixel; cheap enough for half a million points in a frame.
+[[gnu::always_inline]] inline int toPx(float twips, float k) {
+    float v = twips * k + 0.5f;
+    int i = int(v);
+    return i - (v < float(i));  // floor for negative values
+}
+
+// Plots the run of points of one colour that starts at ops[from] (1 pixel each, clipped to
+// the image) and returns the index after it. The tight loop of long curves and scatter
+// plots: kept fast in every build, its only memory accesses are checked here.
+[[gnu::optimize("O2"), gnu::no_sanitize_address]] size_t plotPoints(const DrawOp* ops, size_t from, size_t to, float k,
+                                                                  uint32_t* pixels, int stride, int width, int height) {
+    const Color c = ops[from].color;
+    const uint32_t argb = 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+    const float w = float(width), h = float(height);
+    size_t i = from;
+    for (; i < to; ++i) {
+        const DrawOp& q = ops[i];
+        if (q.type != DrawOp::Point || q.color.r != c.r || q.color.g != c.g || q.color.b != c.b) break;
+        const float x = q.x1 * k + 0.5f, y = q.y1 * k + 0.5f;
+        if (x >= 0 && y >= 0 && x < w && y < h) pixels[size_t(int(y)) * size_t(stride) + size_t(int(x))] = argb;
+    }
+    return i;
+}
+
+void paintOps(QImage& img, const Form& f, size_t from, size_t to, double zoom) {
+    const DrawOp* ops = f.drawing().data();
+    const float k = float(zoom / 15.0);
+    // Points are written straight into the image: the painter's point path costs about
+    // 70 ns a point, too much for half a million points in a frame.
+    uint32_t* const pixels = reinterpret_cast<uint32_t*>(img.bits());
+    const int stride = int(img.bytesPerLine() / 4);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    auto pt = [k](float x, float y) { return QPoint(toPx(x, k), toPx(y, k)); };
+    for (size_t i = from; i < to; ++i) {
+        const DrawOp& op = ops[i];
+        if (op.type == DrawOp::Point) {
+            i = plotPoints(ops, i, to, k, pixels, stride, img.width(), img.height()) - 1;
+            continue;
+        }
+        QColor color = qc(op.color);
+        switch (op.type) {
+        case DrawOp::Line:
+            p.setPen(QPen(color, 0));
+            p.drawLine(pt(op.x1, op.y1), pt(op.x2, op.y2));
+            break;
+        case DrawOp::Box: {
+            p.setPen(QPen(color, 0));
+            p.setBrush(Qt::NoBrush);
+            QPoint a = pt(op.x1, op.y1), b = pt(op.x2, op.y2);
+            p.drawRect(QRect(a, QSize(b.x() - a.x(), b.y() - a.y())).normalized());
+            break;
+        }
+        case DrawOp::FilledBox:
+            p.fillRect(QRect(pt(op.x1, op.y1), pt(op.x2, op.y2)).normalized(), color);
+            break;
+        case DrawOp::Circle: {
+            p.setPen(QPen(color, 0));
+            p.setBrush(Qt::NoBrush);
+            double r = op.x2 * k;
+            p.drawEllipse(QPointF(toPx(op.x1, k), toPx(op.y1, k)), r, r);
+            break;
+        }
+        case DrawOp::Text: {
+            if (op.text >= f.texts().size()) break;
+            const DrawText& t = f.texts()[op.text];
+            QFont font = mapFont(t.font, zoom);
+            p.setFont(font);
+            p.setPen(color);
+            QPoint at = pt(op.x1, op.y1);
+            p.drawText(QPoint(at.x(), at.y() + QFontMetrics(font).ascent()), shownText(t.font, t.text));
+            break;
+        }
+        case DrawOp::Erase: {
+            QPoint a = pt(op.x1, op.y1), b = pt(op.x2, op.y2);
+            p.setCompositionMode(QPainter::CompositionMode_Clear);
+            p.fillRect(QRect(a, b - QPoint(1, 1)).normalized(), Qt::transparent);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            break;
+        }
+        case DrawOp::Point: break;
+        }
+    }
+}
+
+// Paints the screen's drawing list from a cached image: each paint adds only the operations
+// that are new since the last one, so covering and uncovering costs a copy.
+class DrawingLayer : public QWidget {
+public:
+    DrawingLayer(QWidget* parent, TokenPtr t) : QWidget(parent), token_(std::move(t)) {
+        setObjectName(QStringLiteral("drawing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    // The model added operations or cleared: repaint the area they touch, once per pass of
+    // the event loop (a handler may add half a million points before the next pass).
+    void noteChanges() {
+        if (posted_) return;
+        posted_ = true;
+        QTimer::singleShot(0, this, [this] {
+            posted_ = false;
+            ViewImpl* v = token_->view;
+            if (!v) return;
+            const Form& f = v->form;
+            const auto& ops = f.drawing();
+            QRect dirty;
+            if (f.drawingGeneration() != notifiedGen_ || ops.size() < notified_ || ops.size() - notified_ > 1000) {
+                dirty = rect();
+            } else {
+                const double k = v->zoom / 15.0;
+                for (size_t i = notified_; i < ops.size(); ++i) dirty |= opRect(ops[i], k);
+            }
+            notifiedGen_ = f.drawingGeneration();
+            notified_ = ops.size();
+            update(dirty);
+        });
+    }
+
+    // Brings the cached image up to date with the drawing list.
+    void bringUpToDate() {
+        ViewImpl* v = token_->view;
+        if (!v) return;
+        const Form& f = v->form;
+        if (cache_.size() != size() || f.drawingGeneration() != paintedGen_) {
+            if (cache_.size() != size()) cache_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+            cache_.fill(Qt::transparent);
+            painted_ = 0;
+            paintedGen_ = f.drawingGeneration();
+        }
+        size_t n = f.drawing().size();
+        if (painted_ < n && !cache_.isNull()) paintOps(cache_, f, painted_, n, v->zoom);
+        painted_ = n;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        bringUpToDate();
+        if (cache_.isNull()) return;
+        QPainter p(this);
+        p.drawImage(e->rect(), cache_, e->rect());
+    }
+
+private:
+    QRect opRect(const DrawOp& op, double k) const {
+        auto r = [&](float x1, float y1, float x2, float y2, int margin) {
+            return QRect(QPoint(roundPx(x1 * k), roundPx(y1 * k)), QPoint(roundPx(x2 * k), roundPx(y2 * k)))
+                .normalized()
+                .adjusted(-margin, -margin, margin, margin);
+        };
+        switch (op.type) {
+        case DrawOp::Circle: return r(op.x1 - op.x2, op.y1 - op.x2, op.x1 + op.x2, op.y1 + op.x2, 2);
+        case DrawOp::Text: return QRect(roundPx(op.x1 * k) - 2, roundPx(op.y1 * k) - 2, width(), height());
+        default: return r(op.x1, op.y1, op.x2, op.y2, 2);
+        }
+    }
+
+    TokenPtr token_;
+    QImage cache_;
+    uint64_t paintedGen_ = ~uint64_t(0), notifiedGen_ = ~uint64_t(0);
+    size_t painted_ = 0, notified_ = 0;
+    bool posted_ = false;
+};
+
+// --- the top-level window of a screen ---
+
+class FormWindow : public QWidget {
+public:
+    FormWindow(TokenPtr t, bool pictureWindow) : token_(std::move(t)) {
+        if (pictureWindow)
+            setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint);
+        else
+            setWindowFlags(Qt::Window);
+    }
+
+    QColor back;
+    PicturePtr picture;
+    QFont pictureFont;
+    double zoom = 1;
+    DrawingLayer* layer = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), back);
+        if (picture) {
+            QSize s = picture->naturalSize(int(width() / zoom), pictureFont);
+            picture->paint(p, QRect(QPoint(0, 0), s * zoom), pictureFont, zoom);
+        }
+        if (gBenchExitPending) {
+            gBenchExitPending = false;
+            // After this frame is complete: report the resident memory and end.
+            QTimer::singleShot(0, [] {
+                long rss = -1;
+                std::ifstream status("/proc/self/status");
+                for (std::string line; std::getline(status, line);)
+                    if (line.rfind("VmRSS:", 0) == 0) rss = std::atol(line.c_str() + 6);
+                std::printf("rss_kb=%ld\n", rss);
+                std::fflush(stdout);
+                std::fflush(stderr);
+                std::_Exit(0);
+            });
+        }
+    }
+    void resizeEvent(QResizeEvent*) override {
+        if (layer) layer->setGeometry(rect());
+    }
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        if (ViewImpl* v = token_->view) v->userClose();  // may discard the screen and its view
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            if (ViewImpl* v = token_->view)
+                if (QPushButton* b = v->defaultButton()) {
+                    b->click();
+                    return;
+                }
+        }
+        QWidget::keyPressEvent(e);
+    }
+
+private:
+    TokenPtr token_;
+};
+
+// Labels and pictures take clicks.
+// A push button whose caption wraps onto several lines, centred, as long captions need.
+class WrapButton : public QPushButton {
+public:
+    explicit WrapButton(QWidget* parent) : QPushButton(parent), label_(new QLabel(this)) {
+        label_->setWordWrap(true);
+        label_->setAlignment(Qt::AlignCenter);
+        label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label_->setTextFormat(Qt::PlainText);
+    }
+    void setCaption(const QString& text, const QFont& font) {
+        label_->setText(text);
+        label_->setFont(font);
+        setAccessibleName(text);
+    }
+    QString caption() const { return label_->text(); }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QPushButton::resizeEvent(e);
+        label_->setGeometry(rect().adjusted(3, 2, -3, -2));
+    }
+    void changeEvent(QEvent* e) override {
+        QPushButton::changeEvent(e);
+        if (e->type() == QEvent::PaletteChange || e->type() == QEvent::EnabledChange) {
+            QPalette pal = label_->palette();
+            pal.setColor(QPalette::WindowText, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                                              QPalette::ButtonText));
+            label_->setPalette(pal);
+        }
+    }
+
+private:
+    QLabel* label_;
+};
+
+template <class Base>
+class Clickable : public Base {
+public:
+    Clickable(QWidget* parent, TokenPtr t, Control* c) : Base(parent), token_(std::move(t)), control_(c) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) e->accept();
+        else Base::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint())) {
+            if (ViewImpl* v = token_->view) v->userClick(*control_);
+            return;
+        }
+        Base::mouseReleaseEvent(e);
+    }
+
+private:
+    TokenPtr token_;
+    Control* control_;
+};
+
+class PictureWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    PicturePtr picture;
+    QFont font;
+    double zoom = 1;
+    bool border = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (picture) picture->paint(p, rect(), font, zoom);
+        if (border) {
+            p.setPen(QPen(Qt::black, 0));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+};
+
+Qt::PenStyle penStyle(LineStyle s) {
+    switch (s) {
+    case LineStyle::Solid: return Qt::SolidLine;
+    case LineStyle::Dash: return Qt::DashLine;
+    case LineStyle::Dot: return Qt::DotLine;
+    case LineStyle::DashDot: return Qt::DashDotLine;
+    case LineStyle::DashDotDot: return Qt::DashDotDotLine;
+    case LineStyle::Transparent: return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+class ShapeWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    ShapeKind shape = ShapeKind::Rectangle;
+    QPen pen;
+    bool filled = false;
+    QColor fill;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(pen);
+        p.setBrush(filled ? QBrush(fill) : QBrush(Qt::NoBrush));
+        QRectF r = rect();
+        bool square = shape == ShapeKind::Square || shape == ShapeKind::Circle || shape == ShapeKind::RoundedSquare;
+        if (square) {
+            double side = std::min(r.width(), r.height());
+            r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+        }
+        double half = pen.style() == Qt::NoPen ? 0 : pen.widthF() / 2;
+        r.adjust(half, half, -half, -half);
+        switch (shape) {
+        case ShapeKind::Rectangle:
+        case ShapeKind::Square: p.drawRect(r); break;
+        case ShapeKind::Oval:
+        case ShapeKind::Circle: p.drawEllipse(r); break;
+        case ShapeKind::RoundedRectangle:
+        case ShapeKind::RoundedSquare: {
+            double radius = std::min(r.width(), r.height()) / 6;
+            p.drawRoundedRect(r, radius, radius);
+            break;
+        }
+        }
+    }
+};
+
+class LineWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    QPoint from, to;
+    QPen pen;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(pen);
+        p.drawLine(from, to);
+    }
+};
+
+// --- ViewImpl ---
+
+ViewImpl::~ViewImpl() {
+    ctx_.reset();  // no widget signal reaches the model any more
+    token->view = nullptr;
+    if (win_) {
+        win_->hide();
+        win_->deleteLater();  // the close box or a click of this very window may be running
+    }
+}
+
+QWidget* ViewImpl::ensureWindow() {
+    if (win_) return win_;
+    auto* w = new FormWindow(token, !form.fullScreen());
+    w->setObjectName(qs(form.name()));
+    w->setAttribute(Qt::WA_OpaquePaintEvent);
+    w->zoom = zoom;
+    window_ = w;
+    win_ = w;
+    layer_ = new DrawingLayer(w, token);
+    w->layer = layer_;
+    for (Control* c : form.controls()) ensureWidget(*c);
+    restack();
+    last_ = Snapshot{};
+    syncForm();
+    return w;
+}
+
+QWidget* ViewImpl::ensureWidget(Control& c) {
+    if (layerOf(c.kind()) == NoWidget) return nullptr;
+    if (auto it = widgets_.find(&c); it != widgets_.end() && it->second) return it->second;
+    QWidget* parent = win_;
+    if (c.container()) parent = ensureWidget(*c.container());
+    QWidget* w = createWidget(c, parent);
+    w->setObjectName(qs(c.name()));
+    widgets_[&c] = w;
+    syncControl(c);
+    return w;
+}
+
+QWidget* ViewImpl::createWidget(Control& c, QWidget* parent) {
+    Control* cp = &c;
+    QObject* ctx = ctx_.get();
+    switch (c.kind()) {
+    case Kind::CommandButton: {
+        auto* b = new WrapButton(parent);
+        QObject::connect(b, &QPushButton::clicked, ctx, [this, cp] { if (!syncing_) userClick(*cp); });
+        return b;
+    }
+    case Kind::Label: {
+        auto* l = new Clickable<QLabel>(parent, token, cp);
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        return l;
+    }
+    case Kind::TextBox: {
+        if (static_cast<TextBox&>(c).multiLine()) {
+            auto* e = new QPlainTextEdit(parent);
+            QObject::connect(e, &QPlainTextEdit::textChanged, ctx, [this, cp, e] {
+                if (!syncing_) userType(*cp, e->toPlainText());
+            });
+            return e;
+        }
+        auto* e = new QLineEdit(parent);
+        QObject::connect(e, &QLineEdit::textEdited, ctx, [this, cp](const QString& t) { if (!syncing_) userType(*cp, t); });
+        return e;
+    }
+    case Kind::Image:
+    case Kind::Document: return new Clickable<PictureWidget>(parent, token, cp);
+    case Kind::OptionButton: {
+        auto* r = new QRadioButton(parent);
+        r->setAutoExclusive(false);
+        QObject::connect(r, &QRadioButton::clicked, ctx, [this, cp] { if (!syncing_) userClick(*cp); });
+        return r;
+    }
+    case Kind::CheckBox: {
+        auto* b = new QCheckBox(parent);
+        QObject::connect(b, &QCheckBox::clicked, ctx, [this, cp] { if (!syncing_) userClick(*cp); });
+        return b;
+    }
+    case Kind::ComboBox: {
+        auto* b = new QComboBox(parent);
+        b->setInsertPolicy(QComboBox::NoInsert);
+        QObject::connect(b, &QComboBox::activated, ctx, [this, cp](int i) { if (!syncing_) userChoose(*cp, i); });
+        return b;
+    }
+    case Kind::Frame: return new QGroupBox(parent);
+    case Kind::HScrollBar: {
+        auto* s = new QScrollBar(Qt::Horizontal, parent);
+        QObject::connect(s, &QScrollBar::valueChanged, ctx, [this, cp](int v) { if (!syncing_) userScroll(*cp, v); });
+        return s;
+    }
+    case Kind::Shape: {
+        auto* s = new ShapeWidget(parent);
+        s->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return s;
+    }
+    case Kind::Line: {
+        auto* l = new LineWidget(parent);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return l;
+    }
+    case Kind::Timer: break;
+    }
+    return nullptr;
+}
+
+void ViewImpl::syncControl(Control& c) {
+    QWidget* w = widgets_[&c];
+    if (!w) return;
+    SyncGuard guard(syncing_);
+
+    // A text box that changed between one and several lines needs the other widget.
+    if (c.kind() == Kind::TextBox && static_cast<TextBox&>(c).multiLine() != bool(qobject_cast<QPlainTextEdit*>(w))) {
+        w->hide();
+        w->deleteLater();
+        widgets_.erase(&c);
+        ensureWidget(c);
+        restack();
+        return;
+    }
+
+    const QFont font = mapFont(c.font(), zoom);
+    w->setFont(font);
+    QRect geometry(px(c.left()), px(c.top()), px(c.width()), px(c.height()));
+    QPalette pal = w->palette();
+    std::string accessible = c.description().empty() ? c.caption() : c.description();
+    const QString caption = shownText(c.font(), c.caption());
+
+    switch (c.kind()) {
+    case Kind::CommandButton: {
+        auto* b = static_cast<WrapButton*>(w);
+        b->setCaption(caption, font);
+        bool def = static_cast<CommandButton&>(c).isDefault();
+        b->setAutoDefault(true);
+        b->setDefault(def);
+        setRole(pal, QPalette::ButtonText, c.foreColor());
+        setRole(pal, QPalette::Button, c.backColor());
+        break;
+    }
+    case Kind::Label: {
+        auto* l = static_cast<QLabel*>(w);
+        l->setText(caption);
+        Qt::Alignment h = c.alignment() == Align::Left    ? Qt::AlignLeft
+                          : c.alignment() == Align::Right ? Qt::AlignRight
+                                                          : Qt::AlignHCenter;
+        l->setAlignment(h | Qt::AlignTop);
+        l->setFrameStyle(c.border() ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+        l->setAutoFillBackground(c.backOpaque());
+        setRole(pal, QPalette::WindowText, c.foreColor());
+        setRole(pal, QPalette::Window, c.backColor());
+        break;
+    }
+    case Kind::TextBox: {
+        auto& t = static_cast<TextBox&>(c);
+        QString text = qs(t.text());
+        Qt::Alignment h = c.alignment() == Align::Left    ? Qt::AlignLeft
+                          : c.alignment() == Align::Right ? Qt::AlignRight
+                                                          : Qt::AlignHCenter;
+        if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            if (e->toPlainText() != text) e->setPlainText(text);
+            e->setReadOnly(t.locked());
+            e->setFrameStyle(c.border() ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (e->text() != text) e->setText(text);
+            e->setReadOnly(t.locked());
+            e->setFrame(c.border());
+            e->setAlignment(h | Qt::AlignVCenter);
+        }
+        setRole(pal, QPalette::Text, c.foreColor());
+        setRole(pal, QPalette::Base, c.backColor());
+        if (c.description().empty()) accessible = c.name();
+        break;
+    }
+    case Kind::Image:
+    case Kind::Document: {
+        auto* p = static_cast<PictureWidget*>(w);
+        const std::string& name = static_cast<Image&>(c).picture();
+        p->picture = name.empty() ? nullptr : loadPicture(form.app().programName(), name);
+        p->font = mapFont(c.font(), 1.0);
+        if (p->picture && !static_cast<Image&>(c).stretch()) {
+            // The picture's own size; rich text without a size of its own keeps the control's
+            // width and takes its height.
+            QSize natural = p->picture->naturalSize(int(geometry.width() / zoom), p->font);
+            if (p->picture->type == Picture::Html && !p->picture->declared.isValid())
+                geometry.setHeight(int(std::ceil(natural.height() * zoom)));
+            else
+                geometry.setSize(QSize(int(std::lround(natural.width() * zoom)), int(std::lround(natural.height() * zoom))));
+        }
+        p->zoom = zoom;
+        p->border = c.border();
+        w->update();
+        accessible = c.description();
+        break;
+    }
+    case Kind::OptionButton:
+    case Kind::CheckBox: {
+        auto* b = static_cast<QAbstractButton*>(w);
+        b->setText(caption);
+        if (c.kind() == Kind::OptionButton) {
+            b->setChecked(static_cast<OptionButton&>(c).value());
+        } else {
+            int v = static_cast<CheckBox&>(c).value();
+            static_cast<QCheckBox*>(w)->setCheckState(v == 0 ? Qt::Unchecked : v == 1 ? Qt::Checked : Qt::PartiallyChecked);
+        }
+        w->setAutoFillBackground(c.backOpaque());
+        setRole(pal, QPalette::WindowText, c.foreColor());
+        setRole(pal, QPalette::Window, c.backColor());
+        break;
+    }
+    case Kind::ComboBox: {
+        auto& m = static_cast<ComboBox&>(c);
+        auto* b = static_cast<QComboBox*>(w);
+        bool editable = !m.dropDownList();
+        if (b->isEditable() != editable) {
+            b->setEditable(editable);
+            if (editable) {
+                Control* cp = &c;
+                QObject::connect(b->lineEdit(), &QLineEdit::textEdited, ctx_.get(),
+                                 [this, cp](const QString& t) { if (!syncing_) userType(*cp, t); });
+            }
+        }
+        QStringList items;
+        for (const std::string& s : m.items()) items << qs(s);
+        QStringList shown;
+        for (int i = 0; i < b->count(); ++i) shown << b->itemText(i);
+        if (items != shown) {
+            b->clear();
+            b->addItems(items);
+        }
+        if (b->currentIndex() != m.listIndex()) b->setCurrentIndex(m.listIndex());
+        if (editable && b->currentText() != qs(m.text())) b->setEditText(qs(m.text()));
+        setRole(pal, QPalette::Text, c.foreColor());
+        setRole(pal, QPalette::ButtonText, c.foreColor());
+        setRole(pal, QPalette::Base, c.backColor());
+        if (c.description().empty()) accessible = c.name();
+        break;
+    }
+    case Kind::Frame: {
+        auto* g = static_cast<QGroupBox*>(w);
+        g->setTitle(caption);
+        g->setAutoFillBackground(c.backOpaque());
+        setRole(pal, QPalette::WindowText, c.foreColor());
+        setRole(pal, QPalette::Window, c.backColor());
+        break;
+    }
+    case Kind::HScrollBar: {
+        auto& m = static_cast<HScrollBar&>(c);
+        auto* s = static_cast<QScrollBar*>(w);
+        s->setInvertedAppearance(m.min() > m.max());
+        s->setRange(std::min(m.min(), m.max()), std::max(m.min(), m.max()));
+        s->setSingleStep(m.smallChange());
+        s->setPageStep(m.largeChange());
+        s->setValue(m.value());
+        if (c.description().empty()) accessible = c.name();
+        break;
+    }
+    case Kind::Shape: {
+        auto& m = static_cast<Shape&>(c);
+        auto* s = static_cast<ShapeWidget*>(w);
+        s->shape = m.shape();
+        s->pen = QPen(qc(m.borderColor()), std::max(1.0, std::round(m.borderWidth() * zoom)), penStyle(m.borderStyle()));
+        s->filled = m.filled();
+        s->fill = qc(m.fillColor());
+        w->update();
+        if (accessible.empty()) accessible = c.name();
+        break;
+    }
+    case Kind::Line: {
+        auto& m = static_cast<Line&>(c);
+        auto* l = static_cast<LineWidget*>(w);
+        int width = std::max(1, int(std::lround(m.borderWidth() * zoom)));
+        QPoint a(px(m.x1()), px(m.y1())), b(px(m.x2()), px(m.y2()));
+        geometry = QRect(a, b).normalized().adjusted(-width, -width, width, width);
+        l->from = a - geometry.topLeft();
+        l->to = b - geometry.topLeft();
+        l->pen = QPen(qc(m.borderColor()), width, penStyle(m.borderStyle()), Qt::FlatCap);
+        w->update();
+        if (accessible.empty()) accessible = c.name();
+        break;
+    }
+    case Kind::Timer: break;
+    }
+    w->setPalette(pal);
+    w->setGeometry(geometry);
+    w->setAccessibleName(qs(accessible));
+    w->setEnabled(c.enabled());
+    w->setVisible(c.visible());
+}
+
+void ViewImpl::syncChecks() {
+    for (Control* c : form.controls())
+        if (c->kind() == Kind::OptionButton || c->kind() == Kind::CheckBox) syncControl(*c);
+}
+
+void ViewImpl::restackChildren(const Frame* container) {
+    std::vector<QWidget*> order;
+    for (int layer : {Pictures, Drawing, Labels, Inputs}) {
+        if (layer == Drawing) {
+            if (!container && layer_) order.push_back(layer_);
+            continue;
+        }
+        for (Control* c : form.controls()) {
+            if (c->container() != container || layerOf(c->kind()) != layer) continue;
+            if (auto it = widgets_.find(c); it != widgets_.end() && it->second) order.push_back(it->second);
+        }
+    }
+    for (QWidget* w : order) w->raise();
+}
+
+void ViewImpl::restack() {
+    restackChildren(nullptr);
+    for (Control* c : form.controls())
+        if (c->kind() == Kind::Frame) restackChildren(static_cast<Frame*>(c));
+}
+
+void bringToFront(QWidget* w) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;  // no stacking to change
+    w->raise();
+    w->activateWindow();
+}
+
+void ViewImpl::syncForm() {
+    FormWindow* w = window_;
+    Snapshot now = snapshot();
+    w->setWindowTitle(qs(form.caption()));
+    w->back = qc(form.backColor());
+    w->picture = form.picture().empty() ? nullptr : loadPicture(form.app().programName(), form.picture());
+    w->pictureFont = mapFont(form.font(), 1.0);
+    if (!form.icon().empty() && w->windowIcon().isNull()) {
+        if (PicturePtr icon = loadPicture(form.app().programName(), form.icon())) {
+            QPixmap pm(icon->naturalSize(16, w->pictureFont).expandedTo(QSize(16, 16)));
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            icon->paint(p, pm.rect(), w->pictureFont, 1.0);
+            p.end();
+            w->setWindowIcon(QIcon(pm));
+        }
+    }
+    const QSize design(px(form.width()), px(form.height()));
+    if (!form.fullScreen()) {
+        w->setFixedSize(design);
+    } else if (!w->isVisible()) {
+        w->resize(design);
+    }
+    layer_->setGeometry(w->rect());
+
+    if (form.visible()) {
+        if (!w->isVisible()) {
+            if (form.fullScreen()) {
+                // Maximised by a window manager; on a bare server the available area.
+                if (QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen())
+                    w->setGeometry(s->availableGeometry());
+                w->showMaximized();
+            } else {
+                w->move(px(form.left()), px(form.top()));
+                w->show();
+            }
+            bringToFront(w);
+        } else {
+            if (!form.fullScreen() && (now.left != last_.left || now.top != last_.top))
+                w->move(px(form.left()), px(form.top()));
+            if (now == last_) bringToFront(w);  // shown again: to the front
+        }
+    } else if (w->isVisible()) {
+        w->hide();
+    }
+    last_ = now;
+    w->update();
+}
+
+void ViewImpl::controlChanged(Control& c) {
+    if (!win_) return;
+    auto it = widgets_.find(&c);
+    if (it == widgets_.end() || !it->second) {
+        ensureWidget(c);
+        restack();
+        return;
+    }
+    syncControl(c);
+}
+
+void ViewImpl::formChanged() {
+    if (!win_) {
+        if (!form.visible()) return;
+        ensureWindow();  // builds and shows it
+        return;
+    }
+    syncForm();
+}
+
+void ViewImpl::drawingChanged() {
+    if (win_ && layer_) layer_->noteChanges();
+}
+
+QPushButton* ViewImpl::defaultButton() const {
+    for (Control* c : form.controls()) {
+        if (c->kind() != Kind::CommandButton || !static_cast<CommandButton*>(c)->isDefault()) continue;
+        auto it = widgets_.find(c);
+        if (it == widgets_.end() || !it->second) continue;
+        auto* b = static_cast<QPushButton*>(it->second.data());
+        if (b->isVisible() && b->isEnabled()) return b;
+    }
+    return nullptr;
+}
+
+void ViewImpl::userClick(Control& c) {
+    bool check = c.kind() == Kind::OptionButton || c.kind() == Kind::CheckBox;
+    if (!forward([&] { c.userClick(); })) return;
+    if (check) syncChecks();  // the model owns the grouping: clicking a selected option keeps it
+}
+
+void ViewImpl::userType(Control& c, const QString& text) {
+    std::string t = text.toStdString();
+    bool alive = forward([&] {
+        if (c.kind() == Kind::TextBox) static_cast<TextBox&>(c).userType(t);
+        else if (c.kind() == Kind::ComboBox) static_cast<ComboBox&>(c).userType(t);
+    });
+    if (alive) syncControl(c);
+}
+
+void ViewImpl::userChoose(Control& c, int index) {
+    if (forward([&] { static_cast<ComboBox&>(c).userChoose(index); })) syncControl(c);
+}
+
+void ViewImpl::userScroll(Control& c, int value) {
+    if (forward([&] { static_cast<HScrollBar&>(c).userScroll(value); })) syncControl(c);
+}
+
+void ViewImpl::userClose() { form.userClose(); }
+
+std::vector<std::string> ViewImpl::pictureProblems() const {
+    std::vector<std::string> problems;
+    const std::string& program = form.app().programName();
+    auto describe = [&](const std::string& where, const std::string& name) {
+        return where + ": picture " + name + " cannot be loaded from :/" + program + "/" + name + ".svg|.html|.png";
+    };
+    if (!form.picture().empty() && !loadPicture(program, form.picture()))
+        problems.push_back(describe(form.name() + " background", form.picture()));
+    if (!form.icon().empty() && !loadPicture(program, form.icon()))
+        problems.push_back(describe(form.name() + " icon", form.icon()));
+    for (Control* c : form.controls()) {
+        if (c->kind() != Kind::Image && c->kind() != Kind::Document) continue;
+        const std::string& name = static_cast<Image*>(c)->picture();
+        if (!name.empty() && !loadPicture(program, name)) problems.push_back(describe(form.name() + "." + c->name(), name));
+    }
+    return problems;
+}
+
+void prepareApplication() {
+    // Qt adopts the system locale for the C library; the model reads and writes numbers
+    // with the C functions, which must keep the point.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+}  // namespace
+
+// --- QtHost ---
+
+QtHost::QtHost(double zoom) : zoom_(zoom > 0 ? zoom : 1.0) {}
+
+double QtHost::monotonicSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+double QtHost::secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+void QtHost::pause(double seconds, bool handEventsOn) {
+    const double end = monotonicSeconds() + std::max(0.0, seconds);
+    const auto flags = handEventsOn ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+    for (;;) {
+        if (QCoreApplication::instance()) QCoreApplication::processEvents(flags);
+        double left = end - monotonicSeconds();
+        if (left <= 0) break;
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::min(left, 0.004)));
+    }
+}
+
+void QtHost::beep() { QApplication::beep(); }
+
+bool QtHost::startProcess(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& workingDir) {
+    QFileInfo info(qs(program));
+    if (info.isAbsolute() && (!info.isFile() || !info.isExecutable())) return false;
+    QStringList list;
+    for (const std::string& a : args) list << qs(a);
+    return QProcess::startDetached(qs(program), list, qs(workingDir));
+}
+
+std::string QtHost::programFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+
+double QtHost::screenWidthTwips() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return (s ? s->geometry().width() : 800) * 15.0 / zoom_;
+}
+
+double QtHost::screenHeightTwips() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return (s ? s->geometry().height() : 600) * 15.0 / zoom_;
+}
+
+void QtHost::formCreated(Form& f) { f.setView(std::make_unique<ViewImpl>(f, zoom_)); }
+
+void QtHost::formDiscarded(Form& f) { f.setView(nullptr); }
+
+void QtHost::programEnded() {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(0);
+}
+
+// --- program start, render check ---
+
+double programZoom(const ProgramInfo& info) {
+    if (QByteArray z = qgetenv("VUDERAZ_ZOOM"); !z.isEmpty()) {
+        bool ok = false;
+        double v = z.toDouble(&ok);
+        if (ok && std::isfinite(v) && v > 0) return v;
+    }
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s || info.displayWidth <= 0 || info.displayHeight <= 0) return 1.0;
+    QRect a = s->availableGeometry();
+    double z = std::min(a.width() / double(info.displayWidth), a.height() / double(info.displayHeight));
+    return z > 0 ? z : 1.0;
+}
+
+int run(int argc, char** argv, const ProgramInfo& info, const std::function<Form&(App&)>& startForm) {
+    QApplication application(argc, argv);
+    prepareApplication();
+    application.setQuitOnLastWindowClosed(false);
+    QString point = QLocale::system().decimalPoint();
+    char sep = point.isEmpty() ? '.' : point.at(0).toLatin1();
+    setDecimalSeparator(sep ? sep : '.');
+    gBenchExitPending = qgetenv("VUDERAZ_BENCH_EXIT") == "1";
+
+    QtHost host(programZoom(info));
+    App app(host, info.name);
+    app.dispatch([&] { startForm(app).show(); });
+    return application.exec();
+}
+
+RenderResult renderForm(Form& form) {
+    RenderResult result;
+    std::unique_ptr<ViewImpl> temporary;
+    auto* view = dynamic_cast<ViewImpl*>(form.view());
+    if (!view) {
+        if (!form.view()) {
+            form.setView(std::make_unique<ViewImpl>(form, 1.0));
+            view = static_cast<ViewImpl*>(form.view());
+        } else {
+            temporary = std::make_unique<ViewImpl>(form, 1.0);
+            view = temporary.get();
+        }
+    }
+    QWidget* w = view->ensureWindow();
+    result.problems = view->pictureProblems();
+    QRect design(0, 0, view->px(form.width()), view->px(form.height()));
+    result.image = w->grab(design).toImage();
+    return result;
+}
+
+void ensureTestApplication() {
+    if (QApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "toolkit_tests";
+    static char platformFlag[] = "-platform";
+    static char offscreen[] = "offscreen";
+    static char* argv[] = {name, platformFlag, offscreen, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) argc = 3;
+    new QApplication(argc, argv);  // lives until the process ends
+    prepareApplication();
+}
+
+QWidget* windowOf(const Form& form) {
+    auto* view = dynamic_cast<ViewImpl*>(form.view());
+    return view ? view->window() : nullptr;
+}
+
+}  // namespace tk::qt

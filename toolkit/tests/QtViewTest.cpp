@@ -1,0 +1,478 @@
+// The Qt view: rendering of a sample screen, stacking, the drawing layer, input forwarding,
+// the close box, zoom and the host services. Runs on the offscreen platform at zoom 1.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "QtHost.h"
+#include "Toolkit.h"
+
+namespace {
+
+using namespace tk;
+using tk::qt::QtHost;
+
+constexpr double T = 15;  // twips per pixel at zoom 1
+
+Props at(double x, double y, double w, double h) {
+    Props p;
+    p.left = x * T;
+    p.top = y * T;
+    p.width = w * T;
+    p.height = h * T;
+    return p;
+}
+
+// A screen's design: caption, size in pixels, background colour.
+FormProps screen(const char* caption, double w, double h, Color back) {
+    FormProps p;
+    p.caption = caption;
+    p.width = w * T;
+    p.height = h * T;
+    p.backColor = back;
+    return p;
+}
+
+const Color kGrey(192, 192, 192), kYellow(255, 255, 0), kRed(200, 0, 0), kBlue(0, 0, 200);
+const QColor kSvgBlue(0x20, 0x60, 0xC0), kPngGreen(0x30, 0xA0, 0x50);
+
+// A screen with controls of every kind and the three sample pictures.
+struct FormSample : Form {
+    Image Image1{this, "Image1"};        // svg, 10,10 120x80
+    Document Image2{this, "Image2"};     // html
+    Image Image3{this, "Image3"};        // png, 350,10 40x30
+    Shape Shape1{this, "Shape1"};
+    Line Line1{this, "Line1"};
+    Label Label1{this, "Label1"};        // opaque yellow, 10,100 150x40
+    Label Label2{this, "Label2"};        // Symbol font
+    CommandButton Command1{this, "Command1"};
+    TextBox Text1{this, "Text1"};
+    TextBox Text2{this, "Text2"};
+    Frame Frame1{this, "Frame1"};
+    OptionButton Option1{this, "Option1", &Frame1};
+    OptionButton Option2{this, "Option2", &Frame1};
+    CheckBox Check1{this, "Check1"};
+    ComboBox Combo1{this, "Combo1"};
+    HScrollBar HScroll1{this, "HScroll1"};
+    Timer Timer1{this, "Timer1"};
+
+    explicit FormSample(App& a) : Form(a, "FormSample") {
+        design(screen("Esempio", 600, 400, kGrey));
+        auto p = at(10, 10, 120, 80);
+        p.picture = "FormSample.Image1";
+        p.description = "Schema di una molecola d'acqua";
+        Image1.design(p);
+        p = at(140, 10, 200, 30);
+        p.picture = "FormSample.Image2";
+        p.description = "Formazione dell'acqua";
+        Image2.design(p);
+        p = at(350, 10, 40, 30);
+        p.picture = "FormSample.Image3";
+        p.description = "Campione";
+        Image3.design(p);
+        Shape1.design(at(420, 100, 80, 60));
+        Shape1.setShape(ShapeKind::Oval);
+        Shape1.setFill(true, Color(0, 160, 0));
+        Line1.setPoints(420 * T, 180 * T, 500 * T, 220 * T);
+        Line1.setBorder(Color(0, 0, 255), 2, LineStyle::Dash);
+        p = at(10, 100, 150, 40);
+        p.caption = "Etichetta";
+        p.opaque = true;
+        p.backColor = kYellow;
+        p.border = true;
+        Label1.design(p);
+        p = at(420, 240, 150, 30);
+        p.caption = "a + b";
+        p.font.name = "Symbol";
+        p.font.size = 12;
+        Label2.design(p);
+        p = at(10, 150, 100, 30);
+        p.caption = "&Calcola";
+        Command1.design(p);
+        Command1.setDefault(true);
+        Text1.design(at(120, 150, 120, 24));
+        p = at(250, 150, 150, 60);
+        p.caption = "prima riga\r\nseconda riga";
+        Text2.design(p);
+        Text2.setMultiLine(true);
+        p = at(10, 220, 200, 100);
+        p.caption = "Scelta";
+        Frame1.design(p);
+        p = at(10, 20, 150, 20);
+        p.caption = "Acido";
+        Option1.design(p);
+        p.top = 50 * T;
+        p.caption = "Base";
+        Option2.design(p);
+        Option1.setValue(true);
+        p = at(220, 220, 150, 20);
+        p.caption = "Mostra";
+        Check1.design(p);
+        Combo1.design(at(220, 250, 150, 24));
+        Combo1.setDropDownList(true);
+        for (const char* s : {"HCl", "HNO3", "H2SO4"}) Combo1.addItem(s);
+        Combo1.setListIndex(0);
+        HScroll1.design(at(220, 290, 150, 18));
+        HScroll1.setRange(0, 100, 1, 10);
+    }
+};
+
+// A picture window and a bare screen for the drawing tests.
+struct FormCanvas : Form {
+    Image Image1{this, "Image1"};
+    Shape Shape1{this, "Shape1"};
+    Label Label1{this, "Label1"};
+    explicit FormCanvas(App& a) : Form(a, "FormCanvas") {
+        auto p = screen("Disegno", 400, 300, kGrey);
+        p.left = 30 * T;
+        p.top = 20 * T;
+        design(p);
+        Image1.setVisible(false);
+        Shape1.setVisible(false);
+        Label1.setVisible(false);
+    }
+};
+
+struct FormBig : Form {
+    explicit FormBig(App& a) : Form(a, "FormBig") {
+        auto p = screen("Grande", 800, 600, Color(255, 255, 255));
+        p.fullScreen = true;
+        design(p);
+    }
+};
+
+struct FormMissing : Form {
+    Image Image1{this, "Image1"};
+    Image Image2{this, "Image2"};
+    explicit FormMissing(App& a) : Form(a, "FormMissing") {
+        auto d = screen("Manca", 200, 100, kGrey);
+        d.picture = "FormMissing.Sfondo";
+        design(d);
+        auto p = at(0, 0, 50, 50);
+        p.picture = "FormMissing.Image1";
+        Image1.design(p);
+        p.picture = "FormSample.Image1";
+        Image2.design(p);
+    }
+};
+
+QColor pixel(const QImage& img, int x, int y) { return img.pixelColor(x, y); }
+QColor qcolor(Color c) { return QColor(c.r, c.g, c.b); }
+
+class QtView : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { tk::qt::ensureTestApplication(); }
+    void TearDown() override { QCoreApplication::processEvents(); }  // windows of discarded screens go
+
+    template <class F>
+    QWidget* widget(F& form, const char* name) {
+        QWidget* w = tk::qt::windowOf(form);
+        return w ? w->findChild<QWidget*>(name) : nullptr;
+    }
+
+    QtHost host{1.0};
+    App app{host, "Sample"};
+};
+
+TEST_F(QtView, SampleScreenRendersEveryKindWithItsColoursAndNames) {
+    auto& f = app.form<FormSample>();
+    f.show();
+    f.filledBox(270 * T, 100 * T, 330 * T, 140 * T, kRed);
+    auto r = tk::qt::renderForm(f);
+    r.image.save(QString::fromStdString(::testing::TempDir() + "QtViewTest_sample.png"));
+
+    EXPECT_TRUE(r.problems.empty()) << r.problems.front();
+    ASSERT_EQ(r.image.size(), QSize(600, 400));
+    EXPECT_EQ(pixel(r.image, 3, 395), qcolor(kGrey));
+    EXPECT_EQ(pixel(r.image, 150, 135), qcolor(kYellow)) << "label background";
+    EXPECT_EQ(pixel(r.image, 300, 120), qcolor(kRed)) << "filled box";
+    EXPECT_EQ(pixel(r.image, 14, 14), kSvgBlue) << "svg image";
+    EXPECT_EQ(pixel(r.image, 352, 12), kPngGreen) << "png image";
+    EXPECT_EQ(pixel(r.image, 460, 130), QColor(0, 160, 0)) << "filled oval";
+
+    // Every control is a real, named widget; pictures carry their description.
+    for (Control* c : f.controls()) {
+        if (c->kind() == Kind::Timer) continue;
+        EXPECT_NE(widget(f, c->name().c_str()), nullptr) << c->name();
+    }
+    EXPECT_EQ(widget(f, "Image1")->accessibleName(), "Schema di una molecola d'acqua");
+    EXPECT_EQ(widget(f, "Command1")->accessibleName(), "&Calcola");
+    EXPECT_EQ(widget(f, "Option1")->parentWidget(), widget(f, "Frame1"));
+    EXPECT_EQ(static_cast<QLabel*>(widget(f, "Label2"))->text(), QString::fromUtf8("α + β"));
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(widget(f, "Text2"))->toPlainText(), "prima riga\nseconda riga");
+    EXPECT_EQ(static_cast<QComboBox*>(widget(f, "Combo1"))->currentText(), "HCl");
+    EXPECT_FALSE(static_cast<QComboBox*>(widget(f, "Combo1"))->isEditable());
+    EXPECT_EQ(tk::qt::windowOf(f)->windowTitle(), "Esempio");
+}
+
+TEST_F(QtView, MissingPicturesAreReportedOnePerPicture) {
+    auto r = tk::qt::renderForm(app.form<FormMissing>());
+    ASSERT_EQ(r.problems.size(), 2u);
+    EXPECT_NE(r.problems[0].find("FormMissing.Sfondo"), std::string::npos) << r.problems[0];
+    EXPECT_NE(r.problems[1].find("FormMissing.Image1"), std::string::npos) << r.problems[1];
+}
+
+TEST_F(QtView, StackingImageThenShapeThenDrawingThenLabel) {
+    auto& f = app.form<FormSample>();
+    f.show();
+    // The image 10,10 120x80; a box drawn over its right half; the yellow label over the box.
+    f.Label1.move(150 * T, 30 * T, 100 * T, 50 * T);
+    f.Shape1.move(20 * T, 60 * T, 20 * T, 20 * T);
+    f.Shape1.setShape(ShapeKind::Rectangle);
+    f.filledBox(60 * T, 20 * T, 200 * T, 60 * T, kRed);
+    auto img = tk::qt::renderForm(f).image;
+    EXPECT_EQ(pixel(img, 15, 15), kSvgBlue) << "image alone";
+    EXPECT_EQ(pixel(img, 30, 70), QColor(0, 160, 0)) << "shape over the image";
+    EXPECT_EQ(pixel(img, 100, 25), qcolor(kRed)) << "drawing over the image";
+    EXPECT_EQ(pixel(img, 195, 55), qcolor(kYellow)) << "label over the drawing";
+
+    // Shapes and the drawing let clicks through to the image below.
+    QWidget* w = tk::qt::windowOf(f);
+    EXPECT_EQ(w->childAt(30, 70), widget(f, "Image1"));
+    EXPECT_EQ(w->childAt(100, 25), widget(f, "Image1"));
+}
+
+TEST_F(QtView, ImagesKeepTheirPicturesSizeUnlessStretched) {
+    struct Case {
+        bool stretch;
+        QSize size;
+        QColor at70x50;
+    } cases[] = {{false, QSize(40, 30), qcolor(kGrey)}, {true, QSize(80, 60), kPngGreen}};
+    for (const Case& c : cases) {
+        auto& f = app.form<FormCanvas>();
+        f.Image1.move(10 * T, 10 * T, 80 * T, 60 * T);
+        f.Image1.setPicture("FormSample.Image3");  // 40x30
+        f.Image1.setStretch(c.stretch);
+        f.Image1.setVisible(true);
+        auto img = tk::qt::renderForm(f).image;
+        EXPECT_EQ(widget(f, "Image1")->size(), c.size) << "stretch " << c.stretch;
+        EXPECT_EQ(pixel(img, 12, 12), kPngGreen) << "stretch " << c.stretch;
+        EXPECT_EQ(pixel(img, 70, 50), c.at70x50) << "stretch " << c.stretch;
+    }
+}
+
+TEST_F(QtView, DrawingSurvivesHidingOnlyWhenKept) {
+    for (bool keep : {true, false}) {
+        auto& f = app.form<FormCanvas>();
+        f.setKeepDrawing(keep);
+        f.show();
+        f.filledBox(10 * T, 10 * T, 50 * T, 50 * T, kBlue);
+        f.line(0, 100 * T, 399 * T, 100 * T, kRed);
+        f.pset(200 * T, 200 * T, kRed);
+        auto before = tk::qt::renderForm(f).image;
+        EXPECT_EQ(pixel(before, 30, 30), qcolor(kBlue));
+        EXPECT_EQ(pixel(before, 250, 100), qcolor(kRed));
+        EXPECT_EQ(pixel(before, 200, 200), qcolor(kRed));
+        EXPECT_EQ(pixel(before, 201, 200), qcolor(kGrey)) << "a point is one pixel";
+        EXPECT_EQ(pixel(before, 250, 101), qcolor(kGrey)) << "a line is one pixel wide";
+
+        f.hide();
+        f.show();
+        auto after = tk::qt::renderForm(f).image;
+        QColor expected = keep ? qcolor(kBlue) : qcolor(kGrey);
+        EXPECT_EQ(pixel(after, 30, 30), expected) << "keep " << keep;
+        EXPECT_EQ(pixel(after, 200, 200), keep ? qcolor(kRed) : qcolor(kGrey)) << "keep " << keep;
+        f.cls();
+    }
+}
+
+TEST_F(QtView, EraseClearsOnlyItsRectangleAndNewBackgroundClearsAll) {
+    auto& f = app.form<FormCanvas>();
+    f.show();
+    f.filledBox(10 * T, 10 * T, 110 * T, 110 * T, kBlue);
+    auto first = tk::qt::renderForm(f).image;  // painted into the cache before the erase
+    ASSERT_EQ(pixel(first, 55, 55), qcolor(kBlue));
+    f.eraseRect(40 * T, 40 * T, 30 * T, 30 * T);
+    auto img = tk::qt::renderForm(f).image;
+    EXPECT_EQ(pixel(img, 40, 40), qcolor(kGrey));
+    EXPECT_EQ(pixel(img, 69, 69), qcolor(kGrey));
+    EXPECT_EQ(pixel(img, 39, 39), qcolor(kBlue));
+    EXPECT_EQ(pixel(img, 70, 70), qcolor(kBlue));
+    EXPECT_EQ(pixel(img, 100, 100), qcolor(kBlue));
+
+    f.setBackColor(Color(255, 255, 255));
+    img = tk::qt::renderForm(f).image;
+    EXPECT_EQ(pixel(img, 100, 100), QColor(255, 255, 255));
+}
+
+TEST_F(QtView, HalfAMillionPointsPaintWithinAFrame) {
+    auto& f = app.form<FormBig>();
+    tk::qt::renderForm(f);  // builds the window with an empty drawing
+    QWidget* layer = tk::qt::windowOf(f)->findChild<QWidget*>("drawing");
+    ASSERT_NE(layer, nullptr);
+    uint32_t x = 12345;
+    auto next = [&x] { return x = x * 1103515245u + 12345u, (x >> 8) & 0xFFFF; };
+    for (int i = 0; i < 500000; ++i) {
+        Color c = (i / 1000) % 2 ? kRed : kBlue;
+        f.pset((next() % 800) * T, (next() % 600) * T, c);
+    }
+    f.pset(5 * T, 5 * T, Color(0, 200, 0));
+
+    using Clock = std::chrono::steady_clock;
+    auto t0 = Clock::now();
+    QImage firstPaint = layer->grab().toImage();
+    auto t1 = Clock::now();
+    QImage repaint = layer->grab().toImage();
+    auto t2 = Clock::now();
+    double newMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    double againMs = std::chrono::duration<double, std::milli>(t2 - t1).count();
+    std::cout << "500k points: " << newMs << " ms; repaint with nothing new: " << againMs << " ms\n";
+    EXPECT_LT(newMs, 16.0);
+    EXPECT_LT(againMs, 16.0);
+    EXPECT_EQ(firstPaint.pixelColor(5, 5), QColor(0, 200, 0));
+    EXPECT_EQ(repaint.pixelColor(5, 5), QColor(0, 200, 0));
+}
+
+TEST_F(QtView, UserInputReachesTheModelAndWidgetsFollowIt) {
+    auto& f = app.form<FormSample>();
+    f.show();
+    int scrollChanges = 0, textChanges = 0, optionClicks = 0, comboClicks = 0, commandClicks = 0;
+    f.HScroll1.onChange = [&] { ++scrollChanges; };
+    f.Text1.onChange = [&] {
+        ++textChanges;
+        if (f.Text1.text() == "x") f.Text1.setText("");  // the screen's own answer: an emptied field
+    };
+    f.Option2.onClick = [&] { ++optionClicks; };
+    f.Combo1.onClick = [&] { ++comboClicks; };
+    f.Command1.onClick = [&] { ++commandClicks; };
+
+    // A value set from code shows, and runs Change once: no echo from the widget.
+    auto* bar = static_cast<QScrollBar*>(widget(f, "HScroll1"));
+    f.HScroll1.setValue(40);
+    EXPECT_EQ(bar->value(), 40);
+    EXPECT_EQ(scrollChanges, 1);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(f.HScroll1.value(), 50);
+    EXPECT_EQ(scrollChanges, 2);
+
+    auto* edit = static_cast<QLineEdit*>(widget(f, "Text1"));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QApplication::sendEvent(edit, &key);
+    EXPECT_EQ(textChanges, 2);
+    EXPECT_EQ(f.Text1.text(), "");
+    EXPECT_EQ(edit->text(), "");
+
+    // Options: the model owns the grouping; clicking the selected one keeps it selected.
+    auto* o1 = static_cast<QAbstractButton*>(widget(f, "Option1"));
+    auto* o2 = static_cast<QAbstractButton*>(widget(f, "Option2"));
+    o2->click();
+    EXPECT_TRUE(f.Option2.value());
+    EXPECT_FALSE(f.Option1.value());
+    EXPECT_TRUE(o2->isChecked());
+    EXPECT_FALSE(o1->isChecked());
+    o2->click();
+    EXPECT_TRUE(o2->isChecked());
+    EXPECT_EQ(optionClicks, 1);
+
+    auto* combo = static_cast<QComboBox*>(widget(f, "Combo1"));
+    emit combo->activated(2);
+    EXPECT_EQ(f.Combo1.listIndex(), 2);
+    EXPECT_EQ(f.Combo1.text(), "H2SO4");
+    EXPECT_EQ(comboClicks, 1);
+
+    // Enter in a text field presses the default button.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    EXPECT_EQ(commandClicks, 1);
+
+    // Changes from code reach the widgets.
+    f.Label1.setCaption("Nuovo");
+    f.Check1.setValue(1);
+    f.Command1.setEnabled(false);
+    f.Text1.setVisible(false);
+    EXPECT_EQ(static_cast<QLabel*>(widget(f, "Label1"))->text(), "Nuovo");
+    EXPECT_TRUE(static_cast<QAbstractButton*>(widget(f, "Check1"))->isChecked());
+    EXPECT_FALSE(widget(f, "Command1")->isEnabled());
+    EXPECT_TRUE(edit->isHidden());
+}
+
+TEST_F(QtView, CloseBoxDiscardsPictureWindowsAndGoesBackOnFullScreens) {
+    auto& canvas = app.form<FormCanvas>();
+    canvas.show();
+    QWidget* w = tk::qt::windowOf(canvas);
+    ASSERT_TRUE(w->isVisible());
+    QCloseEvent close;
+    QApplication::sendEvent(w, &close);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_FALSE(app.hasForm<FormCanvas>());
+    EXPECT_FALSE(w->isVisible());
+
+    auto& big = app.form<FormBig>();
+    int wayBack = 0;
+    big.onCloseBox = [&] { ++wayBack; };
+    big.show();
+    QCloseEvent close2;
+    QApplication::sendEvent(tk::qt::windowOf(big), &close2);
+    EXPECT_EQ(wayBack, 1);
+    EXPECT_TRUE(app.hasForm<FormBig>());
+    EXPECT_TRUE(tk::qt::windowOf(big)->isVisible());
+}
+
+TEST_F(QtView, ZoomScalesWindowsGeometryAndFonts) {
+    QtHost zoomed(2.0);
+    App a(zoomed, "Sample");
+    auto& f = a.form<FormCanvas>();
+    EXPECT_EQ(tk::qt::windowOf(f), nullptr) << "a screen never shown has no window";
+    f.Label1.design(at(10, 20, 100, 30));
+    f.show();
+    QWidget* w = tk::qt::windowOf(f);
+    EXPECT_EQ(w->size(), QSize(800, 600));
+    EXPECT_EQ(w->pos(), QPoint(60, 40));
+    QWidget* label = w->findChild<QWidget*>("Label1");
+    EXPECT_EQ(label->geometry(), QRect(20, 40, 200, 60));
+    EXPECT_EQ(label->font().pixelSize(), 22);  // 8.25 pt * 4/3 * 2
+    EXPECT_EQ(label->font().family(), "Liberation Sans");
+    f.move(100 * T, 50 * T);
+    EXPECT_EQ(w->pos(), QPoint(200, 100));
+    EXPECT_DOUBLE_EQ(zoomed.screenWidthTwips(), QGuiApplication::primaryScreen()->geometry().width() * 15.0 / 2);
+}
+
+TEST_F(QtView, PauseSleepsOnTheClockAndHandsEventsOnWhenAsked) {
+    bool fired = false;
+    QTimer::singleShot(10, [&] { fired = true; });
+    std::clock_t cpu0 = std::clock();
+    double t0 = host.monotonicSeconds();
+    host.pause(0.2, true);
+    double elapsed = host.monotonicSeconds() - t0;
+    double cpu = double(std::clock() - cpu0) / CLOCKS_PER_SEC;
+    EXPECT_GE(elapsed, 0.2);
+    EXPECT_LT(elapsed, 0.5);
+    EXPECT_LT(cpu, 0.1) << "a pause must sleep, not spin";
+    EXPECT_TRUE(fired);
+}
+
+TEST_F(QtView, StartProcessPassesArgumentsOneByOneWithoutAShell) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(::testing::TempDir()) / "qtview_start";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "not_executable") << "#!/bin/sh\n";
+
+    EXPECT_FALSE(host.startProcess((dir / "missing").string(), {}, dir.string()));
+    EXPECT_FALSE(host.startProcess((dir / "not_executable").string(), {}, dir.string()));
+
+    // A name with a blank, parentheses and a shell's special characters arrives as one file.
+    const std::string name = "acido (1); $HOME.txt";
+    ASSERT_TRUE(host.startProcess("/usr/bin/touch", {name}, dir.string()));
+    for (int i = 0; i < 200 && !fs::exists(dir / name); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(fs::exists(dir / name));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+}  // namespace
