@@ -493,6 +493,25 @@ private:
 };
 
 // Labels and pictures take clicks.
+// An input widget that keeps its own mouse handling (a text box places its cursor) and
+// then reports the click to the model, as text boxes have Click events too.
+template <class Base>
+class ClickThrough : public Base {
+public:
+    ClickThrough(QWidget* parent, TokenPtr t, Control* c) : Base(parent), token_(std::move(t)), control_(c) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        Base::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint()))
+            if (ViewImpl* v = token_->view) v->userClick(*control_);
+    }
+
+private:
+    TokenPtr token_;
+    Control* control_;
+};
+
 // A push button whose caption wraps onto several lines, centred, as long captions need.
 class WrapButton : public QPushButton {
 public:
@@ -691,13 +710,13 @@ QWidget* ViewImpl::createWidget(Control& c, QWidget* parent) {
     }
     case Kind::TextBox: {
         if (static_cast<TextBox&>(c).multiLine()) {
-            auto* e = new QPlainTextEdit(parent);
+            auto* e = new ClickThrough<QPlainTextEdit>(parent, token, cp);
             QObject::connect(e, &QPlainTextEdit::textChanged, ctx, [this, cp, e] {
                 if (!syncing_) userType(*cp, e->toPlainText());
             });
             return e;
         }
-        auto* e = new QLineEdit(parent);
+        auto* e = new ClickThrough<QLineEdit>(parent, token, cp);
         QObject::connect(e, &QLineEdit::textEdited, ctx, [this, cp](const QString& t) { if (!syncing_) userType(*cp, t); });
         return e;
     }

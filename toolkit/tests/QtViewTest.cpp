@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -367,6 +368,16 @@ TEST_F(QtView, UserInputReachesTheModelAndWidgetsFollowIt) {
     EXPECT_EQ(textChanges, 2);
     EXPECT_EQ(f.Text1.text(), "");
     EXPECT_EQ(edit->text(), "");
+
+    // A click into a text field is a Click of its own (some screens clear results on it).
+    int textClicks = 0;
+    f.Text1.onClick = [&] { ++textClicks; };
+    const QPointF inside(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, edit->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, edit->mapToGlobal(inside), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &press);
+    QApplication::sendEvent(edit, &release);
+    EXPECT_EQ(textClicks, 1);
 
     // Options: the model owns the grouping; clicking the selected one keeps it selected.
     auto* o1 = static_cast<QAbstractButton*>(widget(f, "Option1"));
