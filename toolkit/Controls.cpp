@@ -88,6 +88,12 @@ bool Control::showing() const {
     return true;
 }
 
+void Control::setInFront(bool f) {
+    if (f == inFront_) return;
+    inFront_ = f;
+    changed();
+}
+
 void Control::setCaption(const std::string& c) {
     if (c == caption_) return;
     caption_ = c;

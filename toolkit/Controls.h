@@ -111,6 +111,10 @@ public:
     Align alignment() const { return align_; }
     bool border() const { return border_; }
     const std::string& description() const { return description_; }
+    // Pictures, shapes and lines lie behind the drawing and the labels; one set in front lies
+    // with the labels, over the drawing, in the order in which the controls were created.
+    bool inFront() const { return inFront_; }
+    void setInFront(bool f);
 
     std::function<void()> onClick;
     std::function<void()> onChange;
@@ -140,6 +144,7 @@ protected:
     Align align_ = Align::Left;
     bool border_ = false;
     std::string description_;
+    bool inFront_ = false;
     uint64_t revision_ = 0;
 };
 

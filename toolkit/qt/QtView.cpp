@@ -177,12 +177,12 @@ using TokenPtr = std::shared_ptr<Token>;
 // Stacking layers of a screen, back to front.
 enum Layer { Pictures = 0, Drawing = 1, Labels = 2, Inputs = 3, NoWidget = -1 };
 
-Layer layerOf(Kind k) {
-    switch (k) {
+Layer layerOf(const Control& c) {
+    switch (c.kind()) {
     case Kind::Image:
     case Kind::Document:
     case Kind::Shape:
-    case Kind::Line: return Pictures;
+    case Kind::Line: return c.inFront() ? Labels : Pictures;
     case Kind::Label: return Labels;
     case Kind::Timer: return NoWidget;
     default: return Inputs;
@@ -248,6 +248,7 @@ private:
     class FormWindow* window_ = nullptr;
     class DrawingLayer* layer_ = nullptr;
     std::unordered_map<const Control*, QPointer<QWidget>> widgets_;
+    std::unordered_map<const Control*, bool> stackedInFront_;  // the stacking last applied
     std::unique_ptr<QObject> ctx_ = std::make_unique<QObject>();  // owns every connection
     bool syncing_ = false;
     Snapshot last_;
@@ -682,7 +683,7 @@ QWidget* ViewImpl::ensureWindow() {
 }
 
 QWidget* ViewImpl::ensureWidget(Control& c) {
-    if (layerOf(c.kind()) == NoWidget) return nullptr;
+    if (layerOf(c) == NoWidget) return nullptr;
     if (auto it = widgets_.find(&c); it != widgets_.end() && it->second) return it->second;
     QWidget* parent = win_;
     if (c.container()) parent = ensureWidget(*c.container());
@@ -775,6 +776,10 @@ void ViewImpl::syncControl(Control& c) {
         return;
     }
 
+    if (c.inFront() != stackedInFront_[&c]) {
+        stackedInFront_[&c] = c.inFront();
+        restack();
+    }
     const QFont font = mapFont(c.font(), zoom);
     w->setFont(font);
     QRect geometry(px(c.left()), px(c.top()), px(c.width()), px(c.height()));
@@ -957,7 +962,7 @@ void ViewImpl::restackChildren(const Frame* container) {
             continue;
         }
         for (Control* c : form.controls()) {
-            if (c->container() != container || layerOf(c->kind()) != layer) continue;
+            if (c->container() != container || layerOf(*c) != layer) continue;
             if (auto it = widgets_.find(c); it != widgets_.end() && it->second) order.push_back(it->second);
         }
     }

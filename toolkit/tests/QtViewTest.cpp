@@ -150,6 +150,22 @@ struct FormCanvas : Form {
     }
 };
 
+// A picture designed to lie over a label (and over the drawing).
+struct FormOver : Form {
+    Label Label1{this, "Label1"};
+    Image Image1{this, "Image1"};
+    explicit FormOver(App& a) : Form(a, "FormOver") {
+        design(screen("Sopra", 200, 100, kGrey));
+        auto l = at(0, 0, 100, 50);
+        l.opaque = true;
+        l.backColor = kYellow;
+        Label1.design(l);
+        auto p = at(40, 10, 120, 80);
+        p.picture = "FormSample.Image1";
+        Image1.design(p);
+    }
+};
+
 struct FormBig : Form {
     explicit FormBig(App& a) : Form(a, "FormBig") {
         auto p = screen("Grande", 800, 600, Color(255, 255, 255));
@@ -247,6 +263,20 @@ TEST_F(QtView, StackingImageThenShapeThenDrawingThenLabel) {
     QWidget* w = tk::qt::windowOf(f);
     EXPECT_EQ(w->childAt(30, 70), widget(f, "Image1"));
     EXPECT_EQ(w->childAt(100, 25), widget(f, "Image1"));
+}
+
+TEST_F(QtView, APictureSetInFrontLiesOverEarlierLabelsAndTheDrawing) {
+    auto& f = app.form<FormOver>();
+    f.show();
+    f.filledBox(100 * T, 20 * T, 190 * T, 90 * T, kRed);
+    auto img = tk::qt::renderForm(f).image;
+    EXPECT_EQ(pixel(img, 50, 20), qcolor(kYellow)) << "by default the label lies over the picture";
+    EXPECT_EQ(pixel(img, 110, 30), qcolor(kRed)) << "and the drawing over the picture";
+    f.Image1.setInFront(true);
+    img = tk::qt::renderForm(f).image;
+    EXPECT_EQ(pixel(img, 50, 20), kSvgBlue);
+    EXPECT_EQ(pixel(img, 110, 30), kSvgBlue);
+    EXPECT_EQ(pixel(img, 180, 30), qcolor(kRed)) << "the drawing beside the picture stays";
 }
 
 TEST_F(QtView, ImagesKeepTheirPicturesSizeUnlessStretched) {
