@@ -21,7 +21,7 @@ Form1::Form1(tk::App& app) : tk::Form(app, "Form1") {
                    .foreColor = tk::RGB(0, 0, 255),
                    .align = tk::Align::Center});
     Label2.design({.left = 3240, .top = 6720, .width = 4215, .height = 255,
-                   .caption = "Un laboratorio chimico dell'Ottocento",
+                   .caption = "Il laboratorio universitario di chimica, 1840 circa",
                    .font = {"MS Sans Serif", 8.25, true},
                    .foreColor = tk::RGB(0, 0, 0)});
 

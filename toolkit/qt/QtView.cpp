@@ -56,13 +56,14 @@ QColor qc(Color c) { return QColor(c.r, c.g, c.b); }
 // Set once by run(): print the resident memory after the first frame and end.
 bool gBenchExitPending = false;
 
-// --- fonts (Liberation families, pixel size = points * 4/3 * zoom) ---
+// --- fonts (Liberation families, pixel size = points * 4/3 * zoom, rounded down so that a
+// scaled text never outgrows the scaled place its screen gives it) ---
 
 QFont mapFont(const Font& f, double zoom) {
     QString family = QStringLiteral("Liberation Sans");
     if (f.name == "Times New Roman" || f.name == "Symbol") family = QStringLiteral("Liberation Serif");
     QFont q(family);
-    q.setPixelSize(std::max(1, int(std::lround(f.size * 4.0 / 3.0 * zoom))));
+    q.setPixelSize(std::max(1, int(std::floor(f.size * 4.0 / 3.0 * zoom + 1e-6))));
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
