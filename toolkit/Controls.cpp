@@ -41,7 +41,7 @@ void Control::design(const Props& p) {
     }
     visible_ = p.visible;
     enabled_ = p.enabled;
-    border_ = p.border || kind_ == Kind::TextBox || kind_ == Kind::Frame;
+    border_ = (kind_ == Kind::TextBox || kind_ == Kind::Frame) ? !p.noBorder : p.border;
     align_ = p.align;
     changed();
 }
@@ -150,9 +150,10 @@ void Image::setPicture(const std::string& name) {
 }
 
 void Image::setVisible(bool v) {
-    if (v == visible_) return;
     Control::setVisible(v);
-    if (v && form_->visible()) form_->eraseRect(screenLeft(), screenTop(), width_, height_);
+    // Shown (also afresh, when it was shown already): the picture is drawn again over the
+    // drawing within its rectangle.
+    if (v && showing()) form_->eraseRect(screenLeft(), screenTop(), width_, height_);
 }
 
 // --- OptionButton ---

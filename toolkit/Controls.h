@@ -58,7 +58,8 @@ struct Props {
     bool opaque = false;            // labels: an opaque background of backColor; otherwise transparent
     bool visible = true;
     bool enabled = true;
-    bool border = false;            // single border of labels, images, text boxes
+    bool border = false;            // single border of labels and images
+    bool noBorder = false;          // text boxes and frames have a border unless this is set
     Align align = Align::Left;
 };
 

@@ -28,6 +28,9 @@ void Form::design(const FormProps& p) {
     picture_ = p.picture ? p.picture : "";
     icon_ = p.icon ? p.icon : "";
     keepDrawing_ = p.keepDrawing;
+    defaultPosition_ = p.defaultPosition;
+    sizable_ = p.sizable;
+    staysOver_ = p.staysOver;
     notifyForm();
 }
 
@@ -53,6 +56,7 @@ Control* Form::find(const std::string& name) const {
 
 void Form::show() {
     visible_ = true;
+    ++shows_;
     notifyForm();
 }
 
@@ -64,12 +68,14 @@ void Form::hide() {
 }
 
 void Form::move(double left, double top) {
+    ++moves_;
     left_ = left;
     top_ = top;
     notifyForm();
 }
 
 void Form::move(double left, double top, double width, double height) {
+    ++moves_;
     left_ = left;
     top_ = top;
     width_ = width;
@@ -89,7 +95,7 @@ void Form::setBackColor(Color c) {
 }
 
 void Form::userClose() {
-    if (fullScreen_) {
+    if (fullScreen_ || onCloseBox) {
         if (onCloseBox) app_->dispatch(onCloseBox);
         return;
     }

@@ -46,6 +46,11 @@ struct FormProps {
     const char* picture = nullptr;  // background picture
     bool keepDrawing = false;       // the drawing survives hiding the screen
     const char* icon = nullptr;     // the small picture of the window's title bar
+    // Picture windows: shown where the window system places them (no left and top of their
+    // own, until code moves them); resizable by the user; kept over the other screens.
+    bool defaultPosition = false;
+    bool sizable = false;
+    bool staysOver = false;
 };
 
 class Form {
@@ -70,6 +75,13 @@ public:
     double width() const { return width_; }
     double height() const { return height_; }
     bool fullScreen() const { return fullScreen_; }
+    bool defaultPosition() const { return defaultPosition_; }
+    bool sizable() const { return sizable_; }
+    bool staysOver() const { return staysOver_; }
+    // Counters of show() and move() calls: every show brings the window to the front and
+    // puts a picture window back at its place, wherever the user had dragged it.
+    uint64_t shows() const { return shows_; }
+    uint64_t moves() const { return moves_; }
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c);
     Color backColor() const { return back_; }
@@ -79,8 +91,9 @@ public:
     bool keepDrawing() const { return keepDrawing_; }
     void setKeepDrawing(bool k) { keepDrawing_ = k; }
 
-    // What the close box of the window system does on a full-screen screen: the screen's
-    // own way back. A picture window's close box discards it instead.
+    // What the close box of the window system does: the screen's own way back (on every
+    // full-screen screen, and on any other screen that sets it, such as a start screen that
+    // is a normal window). Without it, the close box discards a picture window.
     std::function<void()> onCloseBox;
     void userClose();
 
@@ -138,6 +151,8 @@ private:
     std::string caption_;
     bool visible_ = false;
     bool fullScreen_ = false;
+    bool defaultPosition_ = false, sizable_ = false, staysOver_ = false;
+    uint64_t shows_ = 0, moves_ = 0;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     Color back_{192, 192, 192};
     Color fore_{0, 0, 0};

@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
@@ -56,14 +57,22 @@ QColor qc(Color c) { return QColor(c.r, c.g, c.b); }
 // Set once by run(): print the resident memory after the first frame and end.
 bool gBenchExitPending = false;
 
-// --- fonts (Liberation families, pixel size = points * 4/3 * zoom, rounded down so that a
-// scaled text never outgrows the scaled place its screen gives it) ---
+// --- fonts (Liberation families at points * 4/3 * zoom pixels; a fractional size when the
+// screen is scaled, so that texts keep their proportions to the scaled layout) ---
 
 QFont mapFont(const Font& f, double zoom) {
     QString family = QStringLiteral("Liberation Sans");
     if (f.name == "Times New Roman" || f.name == "Symbol") family = QStringLiteral("Liberation Serif");
     QFont q(family);
-    q.setPixelSize(std::max(1, int(std::floor(f.size * 4.0 / 3.0 * zoom + 1e-6))));
+    const double pixels = std::max(1.0, f.size * 4.0 / 3.0 * zoom);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    if (std::abs(pixels - std::round(pixels)) < 1e-6 || dpi <= 0) {
+        q.setPixelSize(int(std::lround(pixels)));
+    } else {
+        q.setPointSizeF(pixels * 72.0 / dpi);
+        q.setHintingPreference(QFont::PreferNoHinting);
+    }
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
@@ -223,10 +232,12 @@ private:
         Color back;
         double left = 0, top = 0, width = 0, height = 0;
         bool visible = false;
+        uint64_t shows = 0, moves = 0;
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot snapshot() const {
-        return {form.caption(), form.picture(), form.backColor(), form.left(), form.top(), form.width(), form.height(), form.visible()};
+        return {form.caption(), form.picture(), form.backColor(), form.left(), form.top(), form.width(), form.height(),
+                form.visible(), form.shows(), form.moves()};
     }
 
     QWidget* ensureWidget(Control& c);
@@ -670,6 +681,7 @@ QWidget* ViewImpl::ensureWindow() {
     if (win_) return win_;
     auto* w = new FormWindow(token, !form.fullScreen());
     w->setObjectName(qs(form.name()));
+    if (form.staysOver()) w->setWindowFlag(Qt::WindowStaysOnTopHint);
     w->setAttribute(Qt::WA_OpaquePaintEvent);
     w->zoom = zoom;
     window_ = w;
@@ -901,6 +913,8 @@ void ViewImpl::syncControl(Control& c) {
     case Kind::Frame: {
         auto* g = static_cast<QGroupBox*>(w);
         g->setTitle(caption);
+        g->setFlat(!c.border());
+        g->setStyleSheet(c.border() ? QString() : QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
         g->setAutoFillBackground(c.backOpaque());
         setRole(pal, QPalette::WindowText, c.foreColor());
         setRole(pal, QPalette::Window, c.backColor());
@@ -976,6 +990,22 @@ void ViewImpl::restack() {
         if (c->kind() == Kind::Frame) restackChildren(static_cast<Frame*>(c));
 }
 
+// A handler that animates without pausing (a counted loop) still shows its frames: while a
+// handler runs, the screens are repainted at most every 30 ms as the model changes. The
+// repaint is synchronous and delivers no event.
+QElapsedTimer& lastFlush() {
+    static QElapsedTimer t;
+    if (!t.isValid()) t.start();
+    return t;
+}
+
+void flushIfDue(const App& app) {
+    if (app.eventDepth() == 0 || lastFlush().elapsed() < 30) return;
+    lastFlush().restart();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && dynamic_cast<FormWindow*>(w)) w->repaint();
+}
+
 void bringToFront(QWidget* w) {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;  // no stacking to change
     w->raise();
@@ -1000,13 +1030,21 @@ void ViewImpl::syncForm() {
         }
     }
     const QSize design(px(form.width()), px(form.height()));
-    if (!form.fullScreen()) {
+    const bool sized = now.width != last_.width || now.height != last_.height;
+    if (form.fullScreen()) {
+        if (!w->isVisible()) w->resize(design);
+    } else if (form.sizable()) {
+        if (sized) w->resize(design);
+    } else {
         w->setFixedSize(design);
-    } else if (!w->isVisible()) {
-        w->resize(design);
     }
     layer_->setGeometry(w->rect());
 
+    // A picture window stands at its place when shown (unless the window system places it)
+    // and whenever code moves it; shown again, it goes back there from wherever the user
+    // dragged it.
+    const bool placed = !form.fullScreen() && (now.moves != last_.moves ||
+                                               (now.shows != last_.shows && (!form.defaultPosition() || now.moves > 0)));
     if (form.visible()) {
         if (!w->isVisible()) {
             if (form.fullScreen()) {
@@ -1015,14 +1053,13 @@ void ViewImpl::syncForm() {
                     w->setGeometry(s->availableGeometry());
                 w->showMaximized();
             } else {
-                w->move(px(form.left()), px(form.top()));
+                if (placed) w->move(px(form.left()), px(form.top()));
                 w->show();
             }
             bringToFront(w);
         } else {
-            if (!form.fullScreen() && (now.left != last_.left || now.top != last_.top))
-                w->move(px(form.left()), px(form.top()));
-            if (now == last_) bringToFront(w);  // shown again: to the front
+            if (placed) w->move(px(form.left()), px(form.top()));
+            if (now.shows != last_.shows) bringToFront(w);  // shown again: to the front
         }
     } else if (w->isVisible()) {
         w->hide();
@@ -1033,6 +1070,10 @@ void ViewImpl::syncForm() {
 
 void ViewImpl::controlChanged(Control& c) {
     if (!win_) return;
+    struct Flush {
+        const App& app;
+        ~Flush() { flushIfDue(app); }
+    } flush{form.app()};
     auto it = widgets_.find(&c);
     if (it == widgets_.end() || !it->second) {
         ensureWidget(c);
@@ -1052,7 +1093,10 @@ void ViewImpl::formChanged() {
 }
 
 void ViewImpl::drawingChanged() {
-    if (win_ && layer_) layer_->noteChanges();
+    if (win_ && layer_) {
+        layer_->noteChanges();
+        flushIfDue(form.app());
+    }
 }
 
 QPushButton* ViewImpl::defaultButton() const {

@@ -279,6 +279,42 @@ TEST_F(QtView, APictureSetInFrontLiesOverEarlierLabelsAndTheDrawing) {
     EXPECT_EQ(pixel(img, 180, 30), qcolor(kRed)) << "the drawing beside the picture stays";
 }
 
+TEST_F(QtView, APictureWindowShownAgainGoesBackToItsPlace) {
+    auto& f = app.form<FormCanvas>();
+    f.show();
+    f.move(2000, 800);
+    QWidget* w = tk::qt::windowOf(f);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->pos(), QPoint(133, 53));
+    w->move(300, 200);  // the user drags it away
+    f.show();
+    EXPECT_EQ(w->pos(), QPoint(133, 53));
+    w->move(300, 200);
+    f.move(2000, 800);  // moved by code to where the model already has it
+    EXPECT_EQ(w->pos(), QPoint(133, 53));
+}
+
+TEST_F(QtView, AHandlerThatNeverPausesStillShowsItsFrames) {
+    auto& f = app.form<FormCanvas>();
+    f.show();
+    QCoreApplication::processEvents();  // the window is mapped
+    QWidget* w = tk::qt::windowOf(f);
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    w->installEventFilter(&counter);
+    app.dispatch([&] {
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        for (int i = 0; std::chrono::steady_clock::now() < until; ++i) f.pset(i % 400 * T, 10 * T, kRed);
+    });
+    w->removeEventFilter(&counter);
+    EXPECT_GE(counter.paints, 3) << "a counted loop of 200 ms repaints every 30 ms or so";
+}
+
 TEST_F(QtView, ImagesKeepTheirPicturesSizeUnlessStretched) {
     struct Case {
         bool stretch;

@@ -322,6 +322,31 @@ TEST_F(ToolkitTest, CloseBox) {
     EXPECT_FALSE(h.app.hasForm<Picture>());
 }
 
+TEST_F(ToolkitTest, AWindowWithAWayBackOfItsOwnIsNotDiscardedByItsCloseBox) {
+    // A start screen that is a normal window: its close box ends the program as Exit does.
+    Picture& p = h.app.form<Picture>();
+    p.onCloseBox = [&] { h.app.end(); };
+    p.show();
+    closeBox(p);
+    EXPECT_TRUE(h.host.ended);
+    EXPECT_TRUE(h.app.hasForm<Picture>());
+}
+
+TEST_F(ToolkitTest, AnImageShownAfreshErasesTheDrawingUnderIt) {
+    s.pset(1100, 1100, 0);
+    s.Image1.setVisible(true);  // already visible: shown afresh
+    ASSERT_EQ(s.drawing().size(), 2u);
+    EXPECT_EQ(s.drawing()[1].type, DrawOp::Erase);
+}
+
+TEST_F(ToolkitTest, FramesAndTextBoxesHaveABorderUnlessDesignedWithout) {
+    EXPECT_TRUE(s.Frame1.border());
+    s.Frame1.design({.noBorder = true});
+    s.Text1.design({});
+    EXPECT_FALSE(s.Frame1.border());
+    EXPECT_TRUE(s.Text1.border());
+}
+
 TEST_F(ToolkitTest, ScreensAreCreatedOnFirstUseAndKept) {
     EXPECT_FALSE(h.app.hasForm<Picture>());
     h.app.form<Picture>().hide();  // hiding a screen never shown creates it hidden
