@@ -56,6 +56,10 @@ QColor qc(Color c) { return QColor(c.r, c.g, c.b); }
 
 // Set once by run(): print the resident memory after the first frame and end.
 bool gBenchExitPending = false;
+// Set once by run() for a program that the suite started: its start screen appears without
+// taking the focus, as the suite starts its programs.
+bool gFirstWindowWithoutFocus = false;
+const char* const kStartedBySuite = "VUDERAZ_STARTED_BY_SUITE";
 
 // --- fonts (Liberation families at points * 4/3 * zoom pixels; a fractional size when the
 // screen is scaled, so that texts keep their proportions to the scaled layout) ---
@@ -682,6 +686,10 @@ QWidget* ViewImpl::ensureWindow() {
     auto* w = new FormWindow(token, !form.fullScreen());
     w->setObjectName(qs(form.name()));
     if (form.staysOver()) w->setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (gFirstWindowWithoutFocus) {
+        w->setAttribute(Qt::WA_ShowWithoutActivating);
+        gFirstWindowWithoutFocus = false;
+    }
     w->setAttribute(Qt::WA_OpaquePaintEvent);
     w->zoom = zoom;
     window_ = w;
@@ -1009,6 +1017,10 @@ void flushIfDue(const App& app) {
 void bringToFront(QWidget* w) {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;  // no stacking to change
     w->raise();
+    if (w->testAttribute(Qt::WA_ShowWithoutActivating)) {
+        w->setAttribute(Qt::WA_ShowWithoutActivating, false);  // only its first appearance
+        return;
+    }
     w->activateWindow();
 }
 
@@ -1192,7 +1204,14 @@ bool QtHost::startProcess(const std::string& program, const std::vector<std::str
     if (info.isAbsolute() && (!info.isFile() || !info.isExecutable())) return false;
     QStringList list;
     for (const std::string& a : args) list << qs(a);
-    return QProcess::startDetached(qs(program), list, qs(workingDir));
+    QProcess process;
+    process.setProgram(qs(program));
+    process.setArguments(list);
+    process.setWorkingDirectory(qs(workingDir));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kStartedBySuite), QStringLiteral("1"));
+    process.setProcessEnvironment(env);
+    return process.startDetached();
 }
 
 std::string QtHost::programFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
@@ -1242,6 +1261,8 @@ int run(int argc, char** argv, const ProgramInfo& info, const std::function<Form
     char sep = point.isEmpty() ? '.' : point.at(0).toLatin1();
     setDecimalSeparator(sep ? sep : '.');
     gBenchExitPending = qgetenv("VUDERAZ_BENCH_EXIT") == "1";
+    gFirstWindowWithoutFocus = qgetenv(kStartedBySuite) == "1";
+    qunsetenv(kStartedBySuite);
 
     QtHost host(programZoom(info));
     App app(host, info.name);

@@ -550,6 +550,21 @@ TEST_F(QtView, StartProcessPassesArgumentsOneByOneWithoutAShell) {
     for (int i = 0; i < 200 && !fs::exists(dir / name); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(fs::exists(dir / name));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+
+    // A program of the suite learns that it was started by the suite (its start screen then
+    // appears without taking the focus).
+    std::ofstream(dir / "child") << "#!/bin/sh\necho \"$VUDERAZ_STARTED_BY_SUITE\" > started.txt\n";
+    fs::permissions(dir / "child", fs::perms::owner_all);
+    ASSERT_TRUE(host.startProcess((dir / "child").string(), {}, dir.string()));
+    std::error_code missing;
+    for (int i = 0; i < 200; ++i) {
+        auto size = fs::file_size(dir / "started.txt", missing);
+        if (!missing && size >= 2) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::string flag;
+    std::ifstream(dir / "started.txt") >> flag;
+    EXPECT_EQ(flag, "1");
 }
 
 }  // namespace
