@@ -130,4 +130,15 @@ bool App::shell(const std::string& commandLine) {
     return false;
 }
 
+void App::handOver(const std::string& commandLine, Form* hideFirst) {
+    if (hideFirst) hideFirst->hide();
+    if (shell(commandLine)) end();
+    if (hideFirst) hideFirst->show();
+}
+
+void App::endStarting(const std::string& commandLine) {
+    shell(commandLine);
+    end();
+}
+
 }  // namespace tk

@@ -107,6 +107,13 @@ public:
     // Returns false (and writes one line to standard error) when the start failed.
     bool shell(const std::string& commandLine);
 
+    // Hands over to another program: hides `hideFirst` (when given), starts the command line
+    // and ends. A start that fails shows that screen again and the program goes on, so the
+    // user is never left with nothing on screen.
+    void handOver(const std::string& commandLine, Form* hideFirst = nullptr);
+    // Starts the program to go back to and ends, whether or not that start worked.
+    [[noreturn]] void endStarting(const std::string& commandLine);
+
     double screenWidth() { return host_->screenWidthTwips(); }
     double screenHeight() { return host_->screenHeightTwips(); }
 

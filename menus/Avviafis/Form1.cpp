@@ -48,23 +48,13 @@ Form1::Form1(tk::App& app) : tk::Form(app, "Form1") {
     onCloseBox = [this] { Command3_Click(); };
 }
 
-void Form1::handOver(const char* commandLine) {
-    hide();
-    if (app().shell(commandLine)) app().end();
-    // The start failed: the user is not left with nothing on screen.
-    show();
-}
-
-void Form1::Command1_Click() { handOver("Zuduzorediror.exe"); }
-void Form1::Command2_Click() { handOver("Duvarozarevuze.exe"); }
-void Form1::Command4_Click() { handOver("Voviro.exe"); }
-void Form1::Command5_Click() { handOver("Vizurivi.exe"); }
-void Form1::Command6_Click() { handOver("Vuzirazudu.exe"); }
+void Form1::Command1_Click() { app().handOver("Zuduzorediror.exe", this); }
+void Form1::Command2_Click() { app().handOver("Duvarozarevuze.exe", this); }
+void Form1::Command4_Click() { app().handOver("Voviro.exe", this); }
+void Form1::Command5_Click() { app().handOver("Vizurivi.exe", this); }
+void Form1::Command6_Click() { app().handOver("Vuzirazudu.exe", this); }
 
 // Back to a fresh main menu; the menu ends even when that start failed.
-void Form1::Command3_Click() {
-    app().shell("Vuderaz.exe");
-    app().end();
-}
+void Form1::Command3_Click() { app().endStarting("Vuderaz.exe"); }
 
 }  // namespace avviafis

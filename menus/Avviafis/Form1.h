@@ -25,11 +25,6 @@ public:
     void Command4_Click();
     void Command5_Click();
     void Command6_Click();
-
-private:
-    // Hides the menu and starts a topic program that takes over: the menu ends once the
-    // start succeeded, and is shown again when it failed.
-    void handOver(const char* commandLine);
 };
 
 }  // namespace avviafis

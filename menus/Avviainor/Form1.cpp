@@ -75,23 +75,13 @@ Form1::Form1(tk::App& app) : tk::Form(app, "Form1") {
     onCloseBox = [this] { Command3_Click(); };
 }
 
-void Form1::handOver(const char* commandLine, bool hideFirst) {
-    if (hideFirst) hide();
-    if (app().shell(commandLine)) app().end();
-    // The start failed: the user is not left with nothing on screen.
-    show();
-}
-
-void Form1::Command1_Click() { handOver("Zudizidadadiv.exe", true); }
-void Form1::Command2_Click() { handOver("Vidovuzurud.exe", false); }
-void Form1::Command4_Click() { handOver("Rivizid.exe", true); }
-void Form1::Command5_Click() { handOver("Rozezorerevi.exe", true); }
+void Form1::Command1_Click() { app().handOver("Zudizidadadiv.exe", this); }
+void Form1::Command2_Click() { app().handOver("Vidovuzurud.exe"); }
+void Form1::Command4_Click() { app().handOver("Rivizid.exe", this); }
+void Form1::Command5_Click() { app().handOver("Rozezorerevi.exe", this); }
 
 // Back to a fresh main menu; the menu ends even when that start failed.
-void Form1::Command3_Click() {
-    app().shell("Vuderaz.exe");
-    app().end();
-}
+void Form1::Command3_Click() { app().endStarting("Vuderaz.exe"); }
 
 // The viewer shows the boron unit; the hint on turning the molecule stays from now on.
 void Form1::Label5_Click() {

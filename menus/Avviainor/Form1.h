@@ -30,11 +30,6 @@ public:
     void Command4_Click();
     void Command5_Click();
     void Label5_Click();
-
-private:
-    // Starts a topic program that takes over: the menu ends once the start succeeded, and
-    // stays open (shown again if it was hidden) when it failed.
-    void handOver(const char* commandLine, bool hideFirst);
 };
 
 }  // namespace avviainor

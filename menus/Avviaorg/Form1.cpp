@@ -39,9 +39,6 @@ Form1::Form1(tk::App& app) : tk::Form(app, "Form1") {
 void Form1::Command1_Click() { app().shell("Dedediru.exe"); }
 
 // Back to a fresh main menu; the menu ends even when that start failed.
-void Form1::Command2_Click() {
-    app().shell("Vuderaz.exe");
-    app().end();
-}
+void Form1::Command2_Click() { app().endStarting("Vuderaz.exe"); }
 
 }  // namespace avviaorg

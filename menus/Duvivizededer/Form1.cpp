@@ -40,23 +40,13 @@ Form1::Form1(tk::App& app) : tk::Form(app, "Form1") {
     onCloseBox = [this] { Command3_Click(); };
 }
 
-void Form1::handOver(const char* commandLine) {
-    hide();
-    if (app().shell(commandLine)) app().end();
-    // The start failed: the user is not left with nothing on screen.
-    show();
-}
-
-void Form1::Command1_Click() { handOver("Zudizidadadiv.exe"); }
-void Form1::Command4_Click() { handOver("Rivizid.exe"); }
+void Form1::Command1_Click() { app().handOver("Zudizidadadiv.exe", this); }
+void Form1::Command4_Click() { app().handOver("Rivizid.exe", this); }
 
 // This one opens beside the menu, which stays open beneath it.
 void Form1::Command2_Click() { app().shell("Vidovuzurud.exe"); }
 
 // Back to a fresh main menu; the menu ends even when that start failed.
-void Form1::Command3_Click() {
-    app().shell("Vuderaz.exe");
-    app().end();
-}
+void Form1::Command3_Click() { app().endStarting("Vuderaz.exe"); }
 
 }  // namespace duvivizededer

@@ -20,11 +20,6 @@ public:
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
-
-private:
-    // Hides the menu and starts a topic program that takes over: the menu ends once the
-    // start succeeded, and is shown again when it failed.
-    void handOver(const char* commandLine);
 };
 
 }  // namespace duvivizededer

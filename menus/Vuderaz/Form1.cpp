@@ -69,20 +69,14 @@ Form1::Form1(tk::App& app) : tk::Form(app, "Form1") {
     onCloseBox = [this] { Command3_Click(); };
 }
 
-void Form1::handOver(const char* commandLine) {
-    // The start screen is not hidden first: on success the process ends at once, and on
-    // failure the menu simply stays as it was.
-    if (app().shell(commandLine)) app().end();
-}
-
 // The general area menu opens beside the main menu, which stays open beneath it.
 void Form1::Command1_Click() { app().shell("Avviagen.exe"); }
 
-void Form1::Command2_Click() { handOver("Avviainor.exe"); }
+void Form1::Command2_Click() { app().handOver("Avviainor.exe"); }
 
-void Form1::Command4_Click() { handOver("Avviafis.exe"); }
+void Form1::Command4_Click() { app().handOver("Avviafis.exe"); }
 
-void Form1::Command6_Click() { handOver("Avviaorg.exe"); }
+void Form1::Command6_Click() { app().handOver("Avviaorg.exe"); }
 
 void Form1::Command3_Click() { app().end(); }
 

@@ -30,11 +30,6 @@ public:
     void Command3_Click();
     void Command5_Click();
     void Label3_Click();
-
-private:
-    // Starts an area menu that takes over: the main menu ends once the start succeeded,
-    // and stays open when it failed.
-    void handOver(const char* commandLine);
 };
 
 }  // namespace vuderaz

@@ -278,6 +278,34 @@ TEST_F(ToolkitTest, ShellRecordsStartsAndReportsFailures) {
     EXPECT_EQ(h.host.started.size(), 1u);
 }
 
+TEST_F(ToolkitTest, HandOverEndsOnlyWhenTheStartWorked) {
+    bool after = false;
+    s.Command1.onClick = [&] {
+        h.app.handOver("Avviainor.exe", &s);
+        after = true;
+    };
+    h.host.failStarts = true;
+    click(s.Command1);
+    EXPECT_FALSE(h.host.ended);
+    EXPECT_TRUE(after);
+    EXPECT_TRUE(s.visible()) << "a failed hand-over shows the hidden screen again";
+
+    h.host.failStarts = false;
+    after = false;
+    click(s.Command1);
+    EXPECT_TRUE(h.host.ended);
+    EXPECT_FALSE(after);
+    ASSERT_EQ(h.host.started.size(), 1u);
+    EXPECT_EQ(h.host.started[0].program, "/opt/vuderaz/bin/Avviainor");
+}
+
+TEST_F(ToolkitTest, EndStartingEndsEvenWhenTheStartFailed) {
+    s.Command1.onClick = [&] { h.app.endStarting("Vuderaz.exe"); };
+    h.host.failStarts = true;
+    click(s.Command1);
+    EXPECT_TRUE(h.host.ended);
+}
+
 TEST_F(ToolkitTest, EndStopsEveryHandlerAtOnce) {
     bool after = false;
     s.Command1.onClick = [&] {
